@@ -1,0 +1,57 @@
+#include "commands/field_checks.h"
+
+#include "commands/command_messages.h"
+#include "commands/field_names.h"
+#include "entry/field_messages.h"
+#include "entry/number_text.h"
+
+namespace brevanto {
+
+bool CheckField(FormFields& form, std::string_view control) {
+  const std::string text = form.Text(control);
+  const FieldMessages& messages = MessagesFor(control);
+  if (text.empty()) {
+    form.ShowMessage(messages.missing);
+    return false;
+  }
+  if (!messages.zero.empty()) {
+    // A number beyond the range of a double is not 0: it is caught by the character check.
+    const std::optional<double> value = ReadNumber(text);
+    if (value && *value == 0) {
+      form.ShowMessage(messages.zero);
+      return false;
+    }
+  }
+  if (!messages.bad_characters.empty()) {
+    if (!CheckNumberText(text) || !ReadNumber(text)) {
+      form.ShowMessage(messages.bad_characters);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckFields(FormFields& form, std::initializer_list<std::string_view> controls) {
+  for (std::string_view control : controls) {
+    if (!CheckField(form, control)) return false;
+  }
+  return true;
+}
+
+double ReadCheckedNumber(const FormFields& form, std::string_view control) {
+  return ReadNumber(form.Text(control)).value_or(0);
+}
+
+std::optional<double> ReadLpar(FormFields& form) {
+  const std::optional<double> lpar = ReadNumber(form.Text(field::kText6));
+  if (!lpar) form.ShowMessage(kLparBeyondRangeMessage);
+  return lpar;
+}
+
+bool CheckFrequencyNotZero(FormFields& form, double f) {
+  if (f != 0) return true;
+  form.ShowMessage(message::kZeroFrequency);
+  return false;
+}
+
+}  // namespace brevanto

@@ -1,0 +1,28 @@
+#pragma once
+// A field's checks and the reading of its number, shared by the three commands.
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "commands/form_fields.h"
+
+namespace brevanto {
+
+// Makes the field's own checks (missing, then zero, then character, as it has them).
+// At the first that fails, shows that check's message and gives false.
+bool CheckField(FormFields& form, std::string_view control);
+
+// CheckField for each control in order, stopping at the first failure.
+bool CheckFields(FormFields& form, std::initializer_list<std::string_view> controls);
+
+// The number of a field that has passed its character check: always in range.
+double ReadCheckedNumber(const FormFields& form, std::string_view control);
+
+// Lpar, read without a check: an empty or non-numeric text is 0. A number beyond the
+// range of a double shows its message and gives nothing.
+std::optional<double> ReadLpar(FormFields& form);
+
+// Frequency 0 is a division by zero in every calculation: shows its message, gives false.
+bool CheckFrequencyNotZero(FormFields& form, double f);
+
+}  // namespace brevanto

@@ -1,0 +1,44 @@
+#pragma once
+// FormFields over a plain table of texts: the window's fields without the window. It
+// starts with the window's start-up texts and records every message shown and every
+// field a command reads or writes, so that tests, the scenario driver and the fuzzer
+// can run the commands exactly as a click would.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "commands/form_fields.h"
+
+namespace brevanto {
+
+class FieldTable final : public FormFields {
+ public:
+  // "50" in Text3, "6" in Text6, "0" in Text10, every other field empty; the parallel
+  // model; "." as decimal separator.
+  FieldTable();
+
+  std::string Text(std::string_view control) const override;
+  void SetText(std::string_view control, std::string_view text) override;
+  void ShowMessage(std::string_view message) override;
+  TransistorModel SelectedModel() const override { return model_; }
+  std::string DecimalSeparator() const override { return separator_; }
+
+  void SelectModel(TransistorModel model) { model_ = model; }
+  void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+
+  const std::vector<std::string>& Messages() const { return messages_; }
+  // Controls in the order they were asked for; a name may repeat.
+  const std::vector<std::string>& Reads() const { return reads_; }
+  const std::vector<std::string>& Writes() const { return writes_; }
+  void ClearRecords();
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+  TransistorModel model_ = TransistorModel::ParallelModel;
+  std::string separator_ = ".";
+  std::vector<std::string> messages_;
+  mutable std::vector<std::string> reads_;
+  std::vector<std::string> writes_;
+};
+
+}  // namespace brevanto

@@ -1,0 +1,39 @@
+#include "commands/size_choke_and_inductor_command.h"
+
+#include "calc/sizing.h"
+#include "commands/command_messages.h"
+#include "commands/field_checks.h"
+#include "commands/field_names.h"
+#include "entry/result_text.h"
+
+namespace brevanto {
+
+using namespace field;
+
+void SizeChokeAndInductorCommand(FormFields& form) {
+  const TransistorModel model = form.SelectedModel();
+  const bool parallel = model == TransistorModel::ParallelModel;
+  // Ro is checked though the sizing does not use it: the next calculation will need it.
+  const bool fields_ok = parallel ? CheckFields(form, {kText9, kText1, kText4, kText3})
+                                  : CheckFields(form, {kText9, kText2, kText5, kText3});
+  if (!fields_ok) return;
+
+  const double rl = ReadCheckedNumber(form, parallel ? kText1 : kText2);
+  const double second = ReadCheckedNumber(form, parallel ? kText4 : kText5);
+  const double f = ReadCheckedNumber(form, kText9);
+  if (!CheckFrequencyNotZero(form, f)) return;
+
+  const ChokeAndInductor sized = SizeChokeAndInductor(model, f, rl, second);
+  switch (sized.limit) {
+    case SizingLimit::None: break;
+    case SizingLimit::SeriesResistanceZero: return form.ShowMessage(message::kSeriesResistanceZero);
+    case SizingLimit::NotFinite: return form.ShowMessage(message::kNotFinite);
+  }
+
+  // Written with a point: the other two commands read these boxes back.
+  const std::string separator = form.DecimalSeparator();
+  form.SetText(kText7, PointedResult(sized.rfc, separator));
+  form.SetText(kText8, PointedResult(sized.l, separator));
+}
+
+}  // namespace brevanto

@@ -1,0 +1,22 @@
+#pragma once
+// What a typed number may hold, and the number it holds. Locale-free: the decimal point
+// is always ".", whatever the user's locale, and a ',' ends a number.
+// Does not throw; allocates only for a text that holds a decimal number.
+#include <optional>
+#include <string_view>
+
+namespace brevanto {
+
+// True when every character is a decimal digit or one of ". e E - +". Only the
+// characters are looked at, not where they stand: '1.2.3' and '--' pass.
+bool CheckNumberText(std::string_view text);
+
+// The number at the start of the text, after every space, tab and line feed is dropped:
+// an optional sign, digits with an optional "." (at least one digit), and an optional
+// exponent (E, e, D or d, an optional sign, digits); or '&H' hex / '&O' octal digits as a
+// signed 16-bit (up to 4 hex digits, octal up to 177777) or 32-bit integer. 0 when the
+// text begins with no number. Nothing when the number lies beyond the range of a double;
+// one too small to be told from 0 reads as 0.
+std::optional<double> ReadNumber(std::string_view text);
+
+}  // namespace brevanto

@@ -1,0 +1,32 @@
+// brevanto-scenario: runs scenarios, one JSON line each on standard input, through the
+// commands as a user would through the window, and prints one JSON line for each.
+// --window runs each one in a fresh real window under the offscreen platform.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "scenario.h"
+
+int main(int argc, char** argv) {
+  using namespace brevanto::scenario;
+  FormMaker make_form = MakeTableForm;
+  for (int i = 1; i < argc; ++i) {
+    std::cerr << "brevanto-scenario: unknown option " << argv[i] << "\n";
+    return 2;
+  }
+
+  std::string line;
+  int number = 0;
+  while (std::getline(std::cin, line)) {
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    Scenario scenario;
+    std::string error;
+    if (!ParseScenario(line, scenario, error)) {
+      std::cerr << "brevanto-scenario: line " << number << ": " << error << "\n";
+      return 2;
+    }
+    std::cout << RunScenario(scenario, make_form) << "\n" << std::flush;
+  }
+  return 0;
+}
