@@ -1,0 +1,186 @@
+#include "fuzz/click_invariants.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <map>
+
+#include "commands/command_messages.h"
+#include "commands/field_names.h"
+#include "commands/match_capacitors_command.h"
+#include "commands/peak_swing_command.h"
+#include "commands/reset_command.h"
+#include "commands/size_choke_and_inductor_command.h"
+#include "entry/number_text.h"
+#include "entry/result_text.h"
+
+namespace brevanto::fuzz {
+
+using namespace field;
+
+namespace {
+
+using Names = std::vector<std::string_view>;
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+struct FieldsOfClick {
+  Names reads;
+  Names writes;
+};
+
+// The fields each command may read and write, by the model selected at the click.
+FieldsOfClick FieldsOf(Click click, TransistorModel model) {
+  const bool parallel = model == TransistorModel::ParallelModel;
+  switch (click) {
+    case Click::Command1:
+      return {parallel ? Names{kText9, kText1, kText4, kText3} : Names{kText9, kText2, kText5, kText3},
+              {kText7, kText8}};
+    case Click::Command2:
+      return {parallel ? Names{kText9, kText1, kText4, kText10, kText3, kText6, kText7, kText8}
+                       : Names{kText9, kText2, kText5, kText3, kText6, kText7, kText8},
+              {kLabel31, kLabel32, kLabel33, kLabel34, kLabel35, kLabel36}};
+    case Click::Command5:
+      return {{kText9, kText3, kText8, kText7, kText11, kLabel31, kLabel32, kText6},
+              {kLabel48, kLabel49}};
+    case Click::Command3: {
+      Names all_but_ls;
+      for (std::string_view name : kAll) {
+        if (name != kText10) all_but_ls.push_back(name);
+      }
+      return {{}, all_but_ls};
+    }
+    case Click::Option1:
+    case Click::Option2: break;
+  }
+  return {};
+}
+
+bool Contains(const Names& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "-"?, two digits, the separator, one digit, "E", a sign, two or three digits.
+bool HasResultForm(std::string_view text, std::string_view separator) {
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  if (text.size() < 2 || !IsDigit(text[0]) || !IsDigit(text[1])) return false;
+  text.remove_prefix(2);
+  if (text.substr(0, separator.size()) != separator) return false;
+  text.remove_prefix(separator.size());
+  if (text.size() < 5 || !IsDigit(text[0]) || text[1] != 'E' || (text[2] != '+' && text[2] != '-'))
+    return false;
+  text.remove_prefix(3);
+  return (text.size() == 2 || text.size() == 3) && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+bool HoldsInfOrNan(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+}
+
+// Only Vce and Ic keep the table's separator; every other result is read back, with a point.
+std::string_view SeparatorOf(std::string_view control, const FieldTable& table,
+                             std::string& storage) {
+  if (control != kLabel48 && control != kLabel49) return ".";
+  storage = table.DecimalSeparator();
+  return storage;
+}
+
+std::string CheckWrittenText(std::string_view control, const std::string& text,
+                             const FieldTable& table) {
+  if (text.empty()) return "";
+  if (HoldsInfOrNan(text)) return "wrote inf or nan into " + std::string(control) + ": " + text;
+  std::string storage;
+  const std::string_view separator = SeparatorOf(control, table, storage);
+  if (!HasResultForm(text, separator)) {
+    return "wrote a text that is no result text into " + std::string(control) + ": " + text;
+  }
+  if (separator != ".") return "";
+  const std::optional<double> value = ReadNumber(text);
+  if (!value || PointedResult(*value, separator) != text) {
+    return "the text in " + std::string(control) + " does not read back as itself: " + text;
+  }
+  return "";
+}
+
+std::string CheckFieldsKept(const Texts& before, const Texts& after, const Names& emptied) {
+  for (std::string_view name : kAll) {
+    const std::string& was = before.find(name)->second;
+    const std::string& now = after.find(name)->second;
+    if (Contains(emptied, name)) {
+      if (!now.empty()) return std::string(name) + " should be empty, holds " + now;
+    } else if (was != now) {
+      return std::string(name) + " changed from '" + was + "' to '" + now + "'";
+    }
+  }
+  return "";
+}
+
+std::string CheckRecords(Click click, const FieldsOfClick& allowed, const FieldTable& table) {
+  for (const std::string& read : table.Reads()) {
+    if (!Contains(allowed.reads, read)) return std::string(ClickName(click)) + " read " + read;
+  }
+  for (const std::string& write : table.Writes()) {
+    if (!Contains(allowed.writes, write)) return std::string(ClickName(click)) + " wrote " + write;
+  }
+  return "";
+}
+
+// A click that shows no message has done its work: each of its results is there.
+std::string CheckResultsShown(Click click, const FieldsOfClick& allowed, const Texts& after) {
+  for (std::string_view name : allowed.writes) {
+    if (after.find(name)->second.empty()) {
+      return std::string(ClickName(click)) + " showed no message but left " + std::string(name) +
+             " empty";
+    }
+  }
+  return "";
+}
+
+std::string CheckMessages(Click click, const Texts& before, const Texts& after,
+                          const FieldsOfClick& allowed, const std::vector<std::string>& messages) {
+  if (messages.size() > 1) return std::to_string(messages.size()) + " messages in one click";
+  const bool calculation =
+      click == Click::Command1 || click == Click::Command2 || click == Click::Command5;
+  if (!calculation && !messages.empty()) return "a message from " + std::string(ClickName(click));
+  if (click == Click::Command3) return CheckFieldsKept(before, after, allowed.writes);
+  if (!calculation) return CheckFieldsKept(before, after, {});
+  if (messages.empty()) return CheckResultsShown(click, allowed, after);
+  if (messages[0] != message::kNoMatch) return CheckFieldsKept(before, after, {});
+  if (click != Click::Command2) return "the no-match message from " + std::string(ClickName(click));
+  return CheckFieldsKept(before, after, {kLabel31, kLabel32, kLabel33, kLabel34, kLabel35, kLabel36});
+}
+
+}  // namespace
+
+void RunClick(Click click, FieldTable& table, WatchedTable& watched) {
+  switch (click) {
+    case Click::Command1: return SizeChokeAndInductorCommand(watched);
+    case Click::Command2: return MatchCapacitorsCommand(watched);
+    case Click::Command3: return ResetCommand(watched);
+    case Click::Command5: return PeakSwingCommand(watched);
+    case Click::Option1: return table.SelectModel(TransistorModel::ParallelModel);
+    case Click::Option2: return table.SelectModel(TransistorModel::SeriesModel);
+  }
+}
+
+std::string ClickAndCheck(Click click, FieldTable& table) {
+  const FieldsOfClick allowed = FieldsOf(click, table.SelectedModel());
+  const Texts before = table.Texts();
+  table.ClearRecords();
+  WatchedTable watched(table);
+  RunClick(click, table, watched);
+  const Texts& after = table.Texts();
+
+  std::string broken = CheckMessages(click, before, after, allowed, table.Messages());
+  if (broken.empty()) broken = CheckRecords(click, allowed, table);
+  for (const auto& [control, text] : watched.Written()) {
+    if (!broken.empty()) break;
+    broken = CheckWrittenText(control, text, table);
+  }
+  return broken;
+}
+
+}  // namespace brevanto::fuzz
