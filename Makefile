@@ -2,6 +2,7 @@
 #   make run    set up, build and start the window
 #   make test   set up, build and run every test, headless: first the ordinary build, then
 #               the same tests and a one-minute fuzz run under the sanitizers
+#   make bench  the calculations, the commands and the window's start-up, measured
 #   make fuzz   a long fuzz run (FUZZ_SECONDS, FUZZ_JOBS); findings join the corpus
 # Set-up means the Debian packages below: installed when run as root, otherwise named
 # in the one apt-get line to run.
@@ -26,7 +27,7 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev fonts-liberation2 \
             clang libclang-rt-14-dev
 
-.PHONY: all deps configure build test run clean configure-sanitized build-sanitized test-sanitized fuzz
+.PHONY: all deps configure build test run clean bench configure-sanitized build-sanitized test-sanitized fuzz
 
 all: build
 
@@ -58,7 +59,7 @@ test: build
 
 configure-sanitized: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBREVANTO_WERROR=$(WERROR) \
-	  -DCMAKE_CXX_COMPILER=clang++ -DBREVANTO_SANITIZE=ON -DBREVANTO_FUZZ_JOBS=$(JOBS)
+	  -DCMAKE_CXX_COMPILER=clang++ -DBREVANTO_SANITIZE=ON -DBREVANTO_BUILD_BENCH=OFF -DBREVANTO_FUZZ_JOBS=$(JOBS)
 
 build-sanitized: configure-sanitized
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -70,12 +71,16 @@ fuzz: build-sanitized
 	@mkdir -p $(FUZZ_WORK)/corpus $(FUZZ_WORK)/findings
 	$(SAN_ENV) $(SAN_BUILD)/bin/brevanto-fuzz -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) \
 	  -timeout=10 -ignore_crashes=1 -dict=fuzz/fields.dict -artifact_prefix=$(FUZZ_WORK)/findings/ \
-	  $(FUZZ_WORK)/corpus fuzz/corpus 2>&1 | tee $(FUZZ_WORK)/log | grep -E '^#|^INFO: exiting|ERROR'
+	  $(FUZZ_WORK)/corpus fuzz/corpus 2>&1 | tee $(FUZZ_WORK)/log | grep --line-buffered -E '^#|^INFO: exiting|ERROR'
 	@found=$$(ls $(FUZZ_WORK)/findings | wc -l); \
 	echo "executions: $$(grep -E '^#[0-9]+:' $(FUZZ_WORK)/log | tail -1 | sed 's/^#\([0-9]*\):.*/\1/')"; \
 	echo "findings: $$found (kept as regression cases in fuzz/corpus)"; \
 	cp $(FUZZ_WORK)/findings/* fuzz/corpus/ 2>/dev/null; \
 	test "$$found" = 0
+
+# The figures of the README's Performance section.
+bench: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/brevanto-bench
 
 run: build
 	$(BUILD)/bin/brevanto

@@ -1,0 +1,110 @@
+#include "start_up_bench.h"
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "start_up_child.h"
+
+extern char** environ;
+
+namespace brevanto::bench {
+
+namespace {
+
+constexpr int kStarts = 20;
+
+struct Starts {
+  std::vector<double> seconds;
+  std::vector<double> kilobytes;
+};
+
+Starts form_starts;
+Starts reference_starts;
+std::string program;
+
+// Runs one child and reads its line; false when it failed.
+bool StartChild(const std::string& window, double& seconds, double& kilobytes) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const std::string flag = std::string(kChildFlag) + window;
+  char* args[] = {program.data(), const_cast<char*>(flag.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string line;
+  char buffer[128];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || status != 0) return false;
+  long long nanoseconds = 0;
+  long peak = 0;
+  if (std::sscanf(line.c_str(), "%lld %ld", &nanoseconds, &peak) != 2) return false;
+  seconds = double(nanoseconds) * 1e-9;
+  kilobytes = double(peak);
+  return true;
+}
+
+void BM_StartUp(benchmark::State& state, std::string window, Starts* starts) {
+  for (auto _ : state) {
+    double seconds = 0, kilobytes = 0;
+    if (!StartChild(window, seconds, kilobytes)) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+    starts->seconds.push_back(seconds);
+    starts->kilobytes.push_back(kilobytes);
+  }
+  state.counters["peak_rss_kB"] = starts->kilobytes.empty() ? 0 : starts->kilobytes.back();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+}  // namespace
+
+void RegisterStartUpBenchmarks(const char* argv0) {
+  program = argv0;
+  benchmark::RegisterBenchmark("StartUp/Form1", BM_StartUp, std::string("form"), &form_starts)
+      ->UseManualTime()
+      ->Iterations(kStarts)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StartUp/Reference", BM_StartUp, std::string("reference"),
+                               &reference_starts)
+      ->UseManualTime()
+      ->Iterations(kStarts)
+      ->Unit(benchmark::kMillisecond);
+}
+
+void PrintStartUpSummary() {
+  const double form_ms = Median(form_starts.seconds) * 1e3;
+  const double reference_ms = Median(reference_starts.seconds) * 1e3;
+  const double form_kb = Median(form_starts.kilobytes);
+  const double reference_kb = Median(reference_starts.kilobytes);
+  if (form_ms == 0 || reference_ms == 0 || reference_kb == 0) return;
+  std::printf("start-up, median of %d: Form1 %.2f ms, reference %.2f ms\n", kStarts, form_ms,
+              reference_ms);
+  std::printf("peak resident memory, median: Form1 %.0f kB, reference %.0f kB\n", form_kb,
+              reference_kb);
+  std::printf("start-up ratio: %.3f  memory ratio: %.3f\n", form_ms / reference_ms,
+              form_kb / reference_kb);
+}
+
+}  // namespace brevanto::bench
