@@ -31,15 +31,14 @@ TEST_P(Peak, CollectorVoltageAndCurrent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, Peak,
-    ::testing::Values(PeakCase{"first_example", kFirst, 10.4, 2.22},
-                      // No C2: its branch carries no current, and no resonance is possible.
-                      PeakCase{"no_C2", {144, 50, 10, 50, 42.6, 6, 27.4, 0}, 32.3, 1.15},
-                      PeakCase{"100MHz_no_parasitics", {100, 50, 1, 100, 100, 0, 10, 30}, 34.1,
-                               0.281},
-                      PeakCase{"no_power", {144, 50, 0, 50, 42.6, 6, 27.4, 57.2}, 0, 0},
-                      // Po and Ro both negative: their product is positive.
-                      PeakCase{"both_negative", {144, -50, -10, 50, 42.6, 6, 27.4, 57.2}, 10.4,
-                               2.22}),
+    ::testing::Values(
+        PeakCase{"first_example", kFirst, 10.4, 2.22},
+        // No C2: its branch carries no current, and no resonance is possible.
+        PeakCase{"no_C2", {144, 50, 10, 50, 42.6, 6, 27.4, 0}, 32.3, 1.15},
+        PeakCase{"100MHz_no_parasitics", {100, 50, 1, 100, 100, 0, 10, 30}, 34.1, 0.281},
+        PeakCase{"no_power", {144, 50, 0, 50, 42.6, 6, 27.4, 57.2}, 0, 0},
+        // Po and Ro both negative: their product is positive.
+        PeakCase{"both_negative", {144, -50, -10, 50, 42.6, 6, 27.4, 57.2}, 10.4, 2.22}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LimitCase {
@@ -61,16 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PeakLimit,
     ::testing::Values(
         LimitCase{"zero_load", {144, 0, 10, 50, 42.6, 6, 27.4, 57.2}, PeakSwingLimit::ZeroLoad},
-        LimitCase{"negative_power", {144, 50, -10, 50, 42.6, 6, 27.4, 57.2},
+        LimitCase{"negative_power",
+                  {144, 50, -10, 50, 42.6, 6, 27.4, 57.2},
                   PeakSwingLimit::OppositeSigns},
-        LimitCase{"negative_load", {144, -50, 10, 50, 42.6, 6, 27.4, 57.2},
+        LimitCase{"negative_load",
+                  {144, -50, 10, 50, 42.6, 6, 27.4, 57.2},
                   PeakSwingLimit::OppositeSigns},
-        LimitCase{"zero_frequency", {0, 50, 10, 50, 42.6, 6, 27.4, 57.2},
-                  PeakSwingLimit::NotFinite},
+        LimitCase{
+            "zero_frequency", {0, 50, 10, 50, 42.6, 6, 27.4, 57.2}, PeakSwingLimit::NotFinite},
         LimitCase{"zero_C1", {144, 50, 10, 50, 42.6, 6, 0, 57.2}, PeakSwingLimit::NotFinite},
         LimitCase{"zero_RFC", {144, 50, 10, 50, 0, 6, 27.4, 57.2}, PeakSwingLimit::NotFinite},
-        LimitCase{"huge_power", {144, 50, 1e308, 50, 42.6, 6, 27.4, 57.2},
-                  PeakSwingLimit::NotFinite}),
+        LimitCase{
+            "huge_power", {144, 50, 1e308, 50, 42.6, 6, 27.4, 57.2}, PeakSwingLimit::NotFinite}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PeakSwingLimits, ShuntResonanceIsCaughtBeforeDividing) {

@@ -12,7 +12,10 @@ namespace {
 TEST(FieldTable, StartsWithTheWindowsStartUpTexts) {
   const FieldTable form;
   for (std::string_view name : field::kAll) {
-    const char* expected = name == "Text3" ? "50" : name == "Text6" ? "6" : name == "Text10" ? "0" : "";
+    const char* expected = name == "Text3"    ? "50"
+                           : name == "Text6"  ? "6"
+                           : name == "Text10" ? "0"
+                                              : "";
     EXPECT_EQ(form.Text(name), expected) << name;
   }
   EXPECT_EQ(form.SelectedModel(), TransistorModel::ParallelModel);

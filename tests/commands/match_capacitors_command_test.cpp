@@ -17,10 +17,10 @@ constexpr TransistorModel kParallel = TransistorModel::ParallelModel;
 constexpr TransistorModel kSeries = TransistorModel::SeriesModel;
 
 // The 144 MHz stage in both models, with results of an earlier run on display.
-const Texts kStage{{"Text9", "144"},      {"Text1", "5.5"},      {"Text4", "-118"},
-                   {"Text10", "0"},       {"Text2", "2.99"},     {"Text5", "2.74"},
-                   {"Text3", "50"},       {"Text6", "6"},        {"Text7", "42.6"},
-                   {"Text8", "50"},       {"Label31", "11.1E+00"}, {"Label32", "22.2E+00"},
+const Texts kStage{{"Text9", "144"},        {"Text1", "5.5"},        {"Text4", "-118"},
+                   {"Text10", "0"},         {"Text2", "2.99"},       {"Text5", "2.74"},
+                   {"Text3", "50"},         {"Text6", "6"},          {"Text7", "42.6"},
+                   {"Text8", "50"},         {"Label31", "11.1E+00"}, {"Label32", "22.2E+00"},
                    {"Label33", "33.3E+00"}, {"Label34", "44.4E+00"}, {"Label35", "55.5E+00"},
                    {"Label36", "66.6E+00"}};
 
@@ -60,45 +60,83 @@ using testing::OneMessage;
 
 INSTANTIATE_TEST_SUITE_P(
     Matched, MatchCapacitorsCommandTest,
-    ::testing::Values(
-        Case{"parallel", kParallel, ".", {}, kParallelResult, {}},
-        // Every text carries a point whatever the locale: C1 and C2 are read back.
-        Case{"parallel_comma", kParallel, ",", {}, kParallelResult, {}},
-        Case{"series", kSeries, ".", {}, kSeriesResult, {}},
-        Case{"series_comma", kSeries, ",", {}, kSeriesResult, {}},
-        // A box of the other model never stops the command.
-        Case{"series_ignores_parallel_boxes", kSeries, ".",
-             {{"Text1", ""}, {"Text4", "abc"}, {"Text10", "x"}}, kSeriesResult, {}},
-        // An empty Lpar counts as 0 nH.
-        Case{"series_no_Lpar", kSeries, ".", {{"Text6", ""}},
-             {{"Label33", "25.9E-01"}, {"Label34", "48.0E+00"}, {"Label31", "30.0E+00"},
-              {"Label32", "94.5E+00"}, {"Label35", "25.9E-01"}, {"Label36", "-48.0E+00"}},
-             {}},
-        // RFC and L as "Dimensiona RFC e L" left them at 145 MHz.
-        Case{"after_sizing", kParallel, ".",
-             {{"Text9", "145"}, {"Text7", "42.3E+00"}, {"Text8", "31.4E+00"}},
-             {{"Label33", "35.7E-01"}, {"Label34", "31.2E+00"}, {"Label31", "46.1E+00"},
-              {"Label32", "56.8E+00"}, {"Label35", "35.7E-01"}, {"Label36", "-31.2E+00"}},
-             {}},
-        // A CL of 0 pF is an absent capacitor.
-        Case{"no_CL", kParallel, ".", {{"Text4", "0"}, {"Text7", "42.6E+00"}, {"Text8", "47.7E+00"}},
-             {{"Label33", "53.9E-01"}, {"Label34", "43.9E+00"}, {"Label31", "32.7E+00"},
-              {"Label32", "48.5E+00"}, {"Label35", "53.9E-01"}, {"Label36", "-43.9E+00"}},
-             {}}),
+    ::testing::Values(Case{"parallel", kParallel, ".", {}, kParallelResult, {}},
+                      // Every text carries a point whatever the locale: C1 and C2 are read back.
+                      Case{"parallel_comma", kParallel, ",", {}, kParallelResult, {}},
+                      Case{"series", kSeries, ".", {}, kSeriesResult, {}},
+                      Case{"series_comma", kSeries, ",", {}, kSeriesResult, {}},
+                      // A box of the other model never stops the command.
+                      Case{"series_ignores_parallel_boxes",
+                           kSeries,
+                           ".",
+                           {{"Text1", ""}, {"Text4", "abc"}, {"Text10", "x"}},
+                           kSeriesResult,
+                           {}},
+                      // An empty Lpar counts as 0 nH.
+                      Case{"series_no_Lpar",
+                           kSeries,
+                           ".",
+                           {{"Text6", ""}},
+                           {{"Label33", "25.9E-01"},
+                            {"Label34", "48.0E+00"},
+                            {"Label31", "30.0E+00"},
+                            {"Label32", "94.5E+00"},
+                            {"Label35", "25.9E-01"},
+                            {"Label36", "-48.0E+00"}},
+                           {}},
+                      // RFC and L as "Dimensiona RFC e L" left them at 145 MHz.
+                      Case{"after_sizing",
+                           kParallel,
+                           ".",
+                           {{"Text9", "145"}, {"Text7", "42.3E+00"}, {"Text8", "31.4E+00"}},
+                           {{"Label33", "35.7E-01"},
+                            {"Label34", "31.2E+00"},
+                            {"Label31", "46.1E+00"},
+                            {"Label32", "56.8E+00"},
+                            {"Label35", "35.7E-01"},
+                            {"Label36", "-31.2E+00"}},
+                           {}},
+                      // A CL of 0 pF is an absent capacitor.
+                      Case{"no_CL",
+                           kParallel,
+                           ".",
+                           {{"Text4", "0"}, {"Text7", "42.6E+00"}, {"Text8", "47.7E+00"}},
+                           {{"Label33", "53.9E-01"},
+                            {"Label34", "43.9E+00"},
+                            {"Label31", "32.7E+00"},
+                            {"Label32", "48.5E+00"},
+                            {"Label35", "53.9E-01"},
+                            {"Label36", "-43.9E+00"}},
+                           {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    NoMatch, MatchCapacitorsCommandTest,
-    ::testing::Values(
-        Case{"no_series_inductor", kParallel, ".", {{"Text8", "0"}}, kNoMatch,
-             OneMessage(message::kNoMatch)},
-        Case{"load_below_Req", kParallel, ".", {{"Text3", "3"}}, kNoMatch,
-             OneMessage(message::kNoMatch)},
-        Case{"negative_RL", kSeries, ".", {{"Text2", "-3"}}, kNoMatch, OneMessage(message::kNoMatch)},
-        // RL = 0 and Lpar = 0 would need an infinite C2.
-        Case{"infinite_C2", kSeries, ".", {{"Text2", "0"}, {"Text6", "0"}}, kNoMatch,
-             OneMessage(message::kNoMatch)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NoMatch, MatchCapacitorsCommandTest,
+                         ::testing::Values(Case{"no_series_inductor",
+                                                kParallel,
+                                                ".",
+                                                {{"Text8", "0"}},
+                                                kNoMatch,
+                                                OneMessage(message::kNoMatch)},
+                                           Case{"load_below_Req",
+                                                kParallel,
+                                                ".",
+                                                {{"Text3", "3"}},
+                                                kNoMatch,
+                                                OneMessage(message::kNoMatch)},
+                                           Case{"negative_RL",
+                                                kSeries,
+                                                ".",
+                                                {{"Text2", "-3"}},
+                                                kNoMatch,
+                                                OneMessage(message::kNoMatch)},
+                                           // RL = 0 and Lpar = 0 would need an infinite C2.
+                                           Case{"infinite_C2",
+                                                kSeries,
+                                                ".",
+                                                {{"Text2", "0"}, {"Text6", "0"}},
+                                                kNoMatch,
+                                                OneMessage(message::kNoMatch)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 Case Refused(const char* name, TransistorModel model, Texts texts, std::string_view message) {
   return {name, model, ".", std::move(texts), {}, OneMessage(message)};
@@ -155,11 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
 class MatchCapacitorsFields : public CommandTest {};
 
 TEST_F(MatchCapacitorsFields, ReadsOnlyTheSelectedModelsFieldsAndWritesOnlyTheLabels) {
-  const std::set<std::string> parallel{"Text9", "Text1", "Text4", "Text10", "Text3",
-                                       "Text6", "Text7", "Text8"};
+  const std::set<std::string> parallel{"Text9", "Text1", "Text4", "Text10",
+                                       "Text3", "Text6", "Text7", "Text8"};
   const std::set<std::string> series{"Text9", "Text2", "Text5", "Text3", "Text6", "Text7", "Text8"};
-  const std::set<std::string> labels{"Label31", "Label32", "Label33", "Label34", "Label35", "Label36"};
-  for (const auto& [model, expected] : {std::pair{kParallel, parallel}, std::pair{kSeries, series}}) {
+  const std::set<std::string> labels{"Label31", "Label32", "Label33",
+                                     "Label34", "Label35", "Label36"};
+  for (const auto& [model, expected] :
+       {std::pair{kParallel, parallel}, std::pair{kSeries, series}}) {
     Set(kStage);
     form.SelectModel(model);
     Run(MatchCapacitorsCommand);
@@ -171,7 +211,8 @@ TEST_F(MatchCapacitorsFields, ReadsOnlyTheSelectedModelsFieldsAndWritesOnlyTheLa
 TEST_F(MatchCapacitorsFields, WritesReqAndXeqFirst) {
   Set(kStage);
   Run(MatchCapacitorsCommand);
-  const std::vector<std::string> order{"Label33", "Label34", "Label31", "Label32", "Label35", "Label36"};
+  const std::vector<std::string> order{"Label33", "Label34", "Label31",
+                                       "Label32", "Label35", "Label36"};
   EXPECT_EQ(form.Writes(), order);
 }
 

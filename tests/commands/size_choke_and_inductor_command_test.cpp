@@ -15,9 +15,8 @@ using testing::Texts;
 constexpr TransistorModel kParallel = TransistorModel::ParallelModel;
 constexpr TransistorModel kSeries = TransistorModel::SeriesModel;
 
-const Texts kStage{{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"},
-                   {"Text2", "2.99"}, {"Text5", "2.74"}, {"Text7", "1"}, {"Text8", "2"},
-                   {"Label31", "27.4E+00"}};
+const Texts kStage{{"Text9", "144"},  {"Text1", "5.5"}, {"Text4", "-118"}, {"Text2", "2.99"},
+                   {"Text5", "2.74"}, {"Text7", "1"},   {"Text8", "2"},    {"Label31", "27.4E+00"}};
 
 struct Case {
   const char* name;
@@ -40,7 +39,9 @@ TEST_P(SizeCommandTest, WritesRfcAndLOrOneMessage) {
   EXPECT_EQ(Messages(), testing::OneMessage(c.message));
 }
 
-Changed Writes(const char* rfc, const char* l) { return {{"Text7", rfc}, {"Text8", l}}; }
+Changed Writes(const char* rfc, const char* l) {
+  return {{"Text7", rfc}, {"Text8", l}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Sized, SizeCommandTest,
@@ -50,39 +51,74 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"series", kSeries, ",", {}, Writes("42.6E+00", "22.9E+00"), ""},
         Case{"at_145MHz", kParallel, ".", {{"Text9", "145"}}, Writes("42.3E+00", "31.4E+00"), ""},
         // A negative result keeps its sign and gets its point after the minus sign.
-        Case{"negative_RL", kParallel, ",", {{"Text1", "-5.5"}}, Writes("-42.6E+00", "-40.6E+00"),
+        Case{"negative_RL",
+             kParallel,
+             ",",
+             {{"Text1", "-5.5"}},
+             Writes("-42.6E+00", "-40.6E+00"),
              ""},
         // Open branches are not limits.
         Case{"no_CL", kParallel, ".", {{"Text4", "0"}}, Writes("42.6E+00", "47.7E+00"), ""},
         Case{"no_XL", kSeries, ".", {{"Text5", "0"}}, Writes("23.1E+00", "25.9E+00"), ""},
         // Ls, Lpar and Po are no business of this command.
-        Case{"ignores_Ls_Lpar_Po", kParallel, ".",
+        Case{"ignores_Ls_Lpar_Po",
+             kParallel,
+             ".",
              {{"Text10", "abc"}, {"Text6", "1e400"}, {"Text11", "x"}},
-             Writes("42.6E+00", "31.7E+00"), ""}),
+             Writes("42.6E+00", "31.7E+00"),
+             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, SizeCommandTest,
     ::testing::Values(
-        Case{"all_empty", kSeries, ".",
-             {{"Text9", ""}, {"Text2", ""}, {"Text5", ""}, {"Text3", ""}}, {},
+        Case{"all_empty",
+             kSeries,
+             ".",
+             {{"Text9", ""}, {"Text2", ""}, {"Text5", ""}, {"Text3", ""}},
+             {},
              "Hai dimenticato di scrivere la frequenza in MHz"},
-        Case{"parallel_RL_missing", kParallel, ".", {{"Text1", ""}}, {},
+        Case{"parallel_RL_missing",
+             kParallel,
+             ".",
+             {{"Text1", ""}},
+             {},
              "Hai dimenticato di scrivere la resistenza di uscita del transistor RL in ohm"},
-        Case{"XL_missing", kSeries, ".", {{"Text5", ""}}, {},
+        Case{"XL_missing",
+             kSeries,
+             ".",
+             {{"Text5", ""}},
+             {},
              "Hai dimenticato di scrivere la reattanza di uscita del transistor in ohm"},
         // Ro is checked though the sizing does not use it.
-        Case{"Ro_missing", kParallel, ".", {{"Text3", ""}}, {},
+        Case{"Ro_missing",
+             kParallel,
+             ".",
+             {{"Text3", ""}},
+             {},
              "Hai dimenticato di scrivere la resistenza di carico in ohm"},
-        Case{"CL_comma", kParallel, ".", {{"Text4", "-1,18"}}, {},
+        Case{"CL_comma",
+             kParallel,
+             ".",
+             {{"Text4", "-1,18"}},
+             {},
              "Errore di inserimento dati per la capacità di uscita del transistor. Puoi scrivere "
              "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
              "esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
-        Case{"zero_frequency", kParallel, ".", {{"Text9", "0"}}, {},
+        Case{"zero_frequency",
+             kParallel,
+             ".",
+             {{"Text9", "0"}},
+             {},
              std::string(message::kZeroFrequency)},
-        Case{"series_zero_RL", kSeries, ".", {{"Text2", "0"}}, {},
+        Case{"series_zero_RL",
+             kSeries,
+             ".",
+             {{"Text2", "0"}},
+             {},
              std::string(message::kSeriesResistanceZero)},
-        Case{"huge_RL", kParallel, ".", {{"Text1", "1e307"}}, {}, std::string(message::kNotFinite)}),
+        Case{
+            "huge_RL", kParallel, ".", {{"Text1", "1e307"}}, {}, std::string(message::kNotFinite)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SizeCommandFields : public CommandTest {};

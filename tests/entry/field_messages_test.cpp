@@ -40,9 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Bad("resistenza di carico")},
         MessagesCase{"Text1", kMissingRl, "", Bad("la resistenza di uscita del transistor RL")},
         MessagesCase{"Text2", kMissingRl, "", Bad("la resistenza di uscita del transistor RL")},
-        MessagesCase{"Text4",
-                     "Hai dimenticato di scrivere la capacit\xC3\xA0 di uscita del transistor in pF",
-                     "", Bad("la capacit\xC3\xA0 di uscita del transistor")},
+        MessagesCase{
+            "Text4",
+            "Hai dimenticato di scrivere la capacit\xC3\xA0 di uscita del transistor in pF", "",
+            Bad("la capacit\xC3\xA0 di uscita del transistor")},
         MessagesCase{"Text5",
                      "Hai dimenticato di scrivere la reattanza di uscita del transistor in ohm", "",
                      Bad("la reattanza di uscita del transistor")},

@@ -51,9 +51,9 @@ TEST_P(Reading, TakesTheLongestNumberAtTheStart) {
 INSTANTIATE_TEST_SUITE_P(
     Decimal, Reading,
     ::testing::Values(
-        ReadCase{"1.5", 1.5}, ReadCase{"-118", -118}, ReadCase{"1E-5", 1e-5},
-        ReadCase{"5E3", 5000}, ReadCase{"12.3E+02", 1230}, ReadCase{"+7", 7},
-        ReadCase{"1e+2", 100}, ReadCase{"0.1", 0.1}, ReadCase{"42.6", 42.6},
+        ReadCase{"1.5", 1.5}, ReadCase{"-118", -118}, ReadCase{"1E-5", 1e-5}, ReadCase{"5E3", 5000},
+        ReadCase{"12.3E+02", 1230}, ReadCase{"+7", 7}, ReadCase{"1e+2", 100}, ReadCase{"0.1", 0.1},
+        ReadCase{"42.6", 42.6},
         // Reading stops at the first character that does not continue the number.
         ReadCase{"1,5", 1}, ReadCase{"1.2.3", 1.2}, ReadCase{"1-2", 1}, ReadCase{"1e5e3", 1e5},
         ReadCase{"12e", 12}, ReadCase{"12e+", 12}, ReadCase{"12E-x", 12}, ReadCase{"6nH", 6},
@@ -65,15 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"- 5", -5}, ReadCase{"1\r2", 1},
         // No number at the start reads as 0.
         ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{"x1", 0}, ReadCase{"--5", 0},
-        ReadCase{"+-5", 0}, ReadCase{"-", 0}, ReadCase{"+", 0}, ReadCase{".", 0},
-        ReadCase{"e", 0}, ReadCase{"e5", 0}, ReadCase{"   ", 0}, ReadCase{"0e7", 0},
-        ReadCase{"-0", 0}, ReadCase{"000", 0},
+        ReadCase{"+-5", 0}, ReadCase{"-", 0}, ReadCase{"+", 0}, ReadCase{".", 0}, ReadCase{"e", 0},
+        ReadCase{"e5", 0}, ReadCase{"   ", 0}, ReadCase{"0e7", 0}, ReadCase{"-0", 0},
+        ReadCase{"000", 0},
         // Digits far beyond a double's precision or exponent range still round correctly.
         ReadCase{"0.1000000000000000055511151231257827", 0.1},
         ReadCase{"0." + std::string(400, '0') + "1e400", 0.1},
-        ReadCase{std::string(400, '0') + "7", 7},
-        ReadCase{"1e-400", 0}, ReadCase{"2e-324", 0}, ReadCase{"-1e-99999999999999999999", 0},
-        ReadCase{"4.9e-324", 4.9406564584124654e-324},
+        ReadCase{std::string(400, '0') + "7", 7}, ReadCase{"1e-400", 0}, ReadCase{"2e-324", 0},
+        ReadCase{"-1e-99999999999999999999", 0}, ReadCase{"4.9e-324", 4.9406564584124654e-324},
         ReadCase{"1.7976931348623157e308", DBL_MAX}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"&O200000", 65536}, ReadCase{"&O0000001", 1},
                       ReadCase{"&O37777777777", -1}, ReadCase{" & H 1 0", 16},
                       // '&' followed by anything else, or no digit, reads as 0.
-                      ReadCase{"&", 0}, ReadCase{"&H", 0}, ReadCase{"&HG", 0},
-                      ReadCase{"&O8", 0}, ReadCase{"&X1", 0}, ReadCase{"-&H5", 0}));
+                      ReadCase{"&", 0}, ReadCase{"&H", 0}, ReadCase{"&HG", 0}, ReadCase{"&O8", 0},
+                      ReadCase{"&X1", 0}, ReadCase{"-&H5", 0}));
 
 TEST(Reading, ZeroIsZeroOfEitherSign) {
   EXPECT_TRUE(std::signbit(*ReadNumber("-0")));
@@ -97,8 +96,7 @@ TEST(Reading, NumbersBeyondTheDoubleRangeGiveNothing) {
   for (const std::string& text :
        {std::string("1e400"), std::string("-1e400"), std::string("1.8e308"),
         std::string("1e99999999999999999999"), "1" + std::string(400, '0'),
-        std::string("&H123456789"), std::string("&O40000000000"),
-        std::string("&O123456701234")}) {
+        std::string("&H123456789"), std::string("&O40000000000"), std::string("&O123456701234")}) {
     EXPECT_FALSE(ReadNumber(text)) << '"' << text << '"';
   }
 }

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"below_half", 12.2499, "12.2E+00"},
         // A mantissa that rounds to 100.0 moves to the next decade.
         FormatCase{"carry", 99.96, "10.0E+01"}, FormatCase{"no_carry", 99.94, "99.9E+00"},
-        FormatCase{"exponent_99", 1e100, "10.0E+99"}, FormatCase{"exponent_100", 1e101, "10.0E+100"},
+        FormatCase{"exponent_99", 1e100, "10.0E+99"},
+        FormatCase{"exponent_100", 1e101, "10.0E+100"},
         FormatCase{"exponent_minus_100", 1.5e-99, "15.0E-100"},
         FormatCase{"exponent_minus_101", 1e-100, "10.0E-101"},
         FormatCase{"smallest_subnormal", 4.9406564584124654e-324, "49.4E-325"},
@@ -47,14 +48,19 @@ TEST(Formatting, UsesTheGivenSeparator) {
   EXPECT_EQ(FormatResult(1230, ","), "12,3E+02");
   EXPECT_EQ(FormatResult(-0.5, ","), "-50,0E-02");
   EXPECT_EQ(FormatResult(0, ","), "00,0E+00");
-  EXPECT_EQ(FormatResult(42.6, "\xD9\xAB"), "42\xD9\xAB" "6E+00");  // Arabic decimal separator
+  EXPECT_EQ(FormatResult(42.6, "\xD9\xAB"),
+            "42\xD9\xAB"
+            "6E+00");  // Arabic decimal separator
 }
 
 TEST(ForcePoint, ReplacesOneCharacter) {
   EXPECT_EQ(ForcePoint("12,3E+02", 3), "12.3E+02");
   EXPECT_EQ(ForcePoint("12.3E+02", 3), "12.3E+02");
   EXPECT_EQ(ForcePoint("-50,0E-02", 4), "-50.0E-02");
-  EXPECT_EQ(ForcePoint("42\xD9\xAB" "6E+00", 3), "42.6E+00");
+  EXPECT_EQ(ForcePoint("42\xD9\xAB"
+                       "6E+00",
+                       3),
+            "42.6E+00");
 }
 
 // A pointed text is what the next command reads back, so it must read as the value shown.
