@@ -13,9 +13,14 @@ namespace {
 
 FieldTable Stage() {
   FieldTable table;
-  for (auto [control, text] : {std::pair{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"},
-                               {"Text7", "42.6"}, {"Text8", "50"}, {"Text11", "10"},
-                               {"Label31", "27.4E+00"}, {"Label32", "57.2E+00"}}) {
+  for (auto [control, text] : {std::pair{"Text9", "144"},
+                               {"Text1", "5.5"},
+                               {"Text4", "-118"},
+                               {"Text7", "42.6"},
+                               {"Text8", "50"},
+                               {"Text11", "10"},
+                               {"Label31", "27.4E+00"},
+                               {"Label32", "57.2E+00"}}) {
     table.SetText(control, text);
   }
   return table;

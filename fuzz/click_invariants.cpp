@@ -33,8 +33,9 @@ FieldsOfClick FieldsOf(Click click, TransistorModel model) {
   const bool parallel = model == TransistorModel::ParallelModel;
   switch (click) {
     case Click::Command1:
-      return {parallel ? Names{kText9, kText1, kText4, kText3} : Names{kText9, kText2, kText5, kText3},
-              {kText7, kText8}};
+      return {
+          parallel ? Names{kText9, kText1, kText4, kText3} : Names{kText9, kText2, kText5, kText3},
+          {kText7, kText8}};
     case Click::Command2:
       return {parallel ? Names{kText9, kText1, kText4, kText10, kText3, kText6, kText7, kText8}
                        : Names{kText9, kText2, kText5, kText3, kText6, kText7, kText8},
@@ -59,7 +60,9 @@ bool Contains(const Names& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // "-"?, two digits, the separator, one digit, "E", a sign, two or three digits.
 bool HasResultForm(std::string_view text, std::string_view separator) {
@@ -150,7 +153,8 @@ std::string CheckMessages(Click click, const Texts& before, const Texts& after,
   if (messages.empty()) return CheckResultsShown(click, allowed, after);
   if (messages[0] != message::kNoMatch) return CheckFieldsKept(before, after, {});
   if (click != Click::Command2) return "the no-match message from " + std::string(ClickName(click));
-  return CheckFieldsKept(before, after, {kLabel31, kLabel32, kLabel33, kLabel34, kLabel35, kLabel36});
+  return CheckFieldsKept(before, after,
+                         {kLabel31, kLabel32, kLabel33, kLabel34, kLabel35, kLabel36});
 }
 
 }  // namespace

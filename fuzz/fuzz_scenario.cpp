@@ -40,7 +40,9 @@ std::string ExpandToken(unsigned char byte) {
   }
 }
 
-std::size_t FieldIndex(unsigned char byte) { return (byte + 4 * 19 - 'A') % 19; }
+std::size_t FieldIndex(unsigned char byte) {
+  return (byte + 4 * 19 - 'A') % 19;
+}
 
 std::string DecodeText(std::string_view bytes) {
   std::string text;
@@ -108,7 +110,9 @@ std::optional<std::string> Encode(const FuzzScenario& scenario) {
   return bytes;
 }
 
-std::string_view ClickName(Click click) { return kClickNames[static_cast<std::size_t>(click)]; }
+std::string_view ClickName(Click click) {
+  return kClickNames[static_cast<std::size_t>(click)];
+}
 
 std::optional<Click> ClickNamed(std::string_view name) {
   for (std::size_t i = 0; i < kClickNames.size(); ++i) {

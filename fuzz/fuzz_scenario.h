@@ -3,8 +3,9 @@
 // start-up texts, and a short sequence of clicks. The format is plain enough to write
 // a seed by hand:
 //
-//   byte 0          the model: an odd byte ('s') is the series model, an even one ('p') the parallel
-//   byte 1          the separator: byte % 3 gives "." for '.', "," for ',', and "٫" (U+066B,
+//   byte 0          the model: an odd byte ('s') is the series model, an even one ('p') the
+//   parallel byte 1          the separator: byte % 3 gives "." for '.', "," for ',', and "٫"
+//   (U+066B,
 //                   two bytes in UTF-8) for '0'
 //   up to '\n'      the clicks, one a byte, byte % 6: '0' Option1, '1' Command1, '2' Command2,
 //                   '3' Command3, '4' Option2, '5' Command5; at most kMaxClicks
