@@ -14,16 +14,17 @@ bool CheckField(FormFields& form, std::string_view control) {
     form.ShowMessage(messages.missing);
     return false;
   }
+  // Read once for both checks: the reading is most of what a check costs.
+  const std::optional<double> value = ReadNumber(text);
   if (!messages.zero.empty()) {
     // A number beyond the range of a double is not 0: it is caught by the character check.
-    const std::optional<double> value = ReadNumber(text);
     if (value && *value == 0) {
       form.ShowMessage(messages.zero);
       return false;
     }
   }
   if (!messages.bad_characters.empty()) {
-    if (!CheckNumberText(text) || !ReadNumber(text)) {
+    if (!CheckNumberText(text) || !value) {
       form.ShowMessage(messages.bad_characters);
       return false;
     }

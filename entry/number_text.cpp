@@ -111,8 +111,9 @@ std::optional<double> ReadDecimal(std::string_view s) {
   if (scale - 1 > 308) return std::nullopt;
   if (scale < -324) return signed_zero;  // below half the smallest subnormal
 
+  // No reserve: a typed number of up to a dozen digits fits the string's own buffer, and a
+  // heap block for each reading would be most of its cost.
   std::string normal;
-  normal.reserve(digits.size() + 32);
   if (negative) normal.push_back('-');
   normal += "0.";
   normal.append(digits, leading_zeros);
