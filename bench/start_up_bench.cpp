@@ -82,10 +82,12 @@ double Median(std::vector<double> values) {
 
 void RegisterStartUpBenchmarks(const char* argv0) {
   program = argv0;
+#ifdef BREVANTO_BENCH_FORM1
   benchmark::RegisterBenchmark("StartUp/Form1", BM_StartUp, std::string("form"), &form_starts)
       ->UseManualTime()
       ->Iterations(kStarts)
       ->Unit(benchmark::kMillisecond);
+#endif
   benchmark::RegisterBenchmark("StartUp/Reference", BM_StartUp, std::string("reference"),
                                &reference_starts)
       ->UseManualTime()
