@@ -1,0 +1,33 @@
+#include "ui/option_button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace brevanto::ui {
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+
+  QStyleOptionButton indicator = option;
+  indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+  painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+  const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  painter.drawItemText(contents, flags, option.palette, isEnabled(), text(),
+                       QPalette::WindowText);
+
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = painter.boundingRect(contents, flags, text()).adjusted(-1, 0, 1, 0) & rect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+}  // namespace brevanto::ui

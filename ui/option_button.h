@@ -1,0 +1,19 @@
+#pragma once
+// A model option button two lines high: the round indicator on the left and the caption
+// broken at spaces to the right of it, as the notes are, since a caption such as
+// "Parametri del transistor parallelo" is wider than the button.
+#include <QRadioButton>
+
+namespace brevanto::ui {
+
+class OptionButton final : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  OptionButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace brevanto::ui
