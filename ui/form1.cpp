@@ -29,8 +29,9 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kCyan(0x00, 0xFF, 0xFF);
 
-// The keyboard's round through the window. The two option buttons make one stop, on the
-// selected one (see SelectModel); hidden boxes are skipped.
+// The keyboard's round through the window. Qt stops on the selected button of an
+// auto-exclusive group only, so the two option buttons make one stop; hidden boxes are
+// skipped.
 constexpr std::array<const char*, 18> kTabOrder{
     "Text1", "Text2",    "Text3",    "Text4",    "Text5",    "Text6",
     "Option1", "Option2", "Text7",   "Text8",    "Text9",    "Command1",
@@ -169,10 +170,10 @@ void Form1::ConnectButtons() {
     return qobject_cast<QAbstractButton*>(Control(QString::fromLatin1(name)));
   };
   connect(button("Option1"), &QAbstractButton::toggled, this, [this](bool checked) {
-    if (checked) SelectModel(TransistorModel::ParallelModel);
+    if (checked) ApplyModelLayout(*this, TransistorModel::ParallelModel);
   });
   connect(button("Option2"), &QAbstractButton::toggled, this, [this](bool checked) {
-    if (checked) SelectModel(TransistorModel::SeriesModel);
+    if (checked) ApplyModelLayout(*this, TransistorModel::SeriesModel);
   });
   connect(button("Command1"), &QAbstractButton::clicked, this,
           [this] { Run(SizeChokeAndInductorCommand); });
@@ -189,14 +190,6 @@ void Form1::OrderTabStops() {
     setTabOrder(Control(QString::fromLatin1(kTabOrder[i])),
                 Control(QString::fromLatin1(kTabOrder[i + 1])));
   }
-}
-
-void Form1::SelectModel(TransistorModel model) {
-  ApplyModelLayout(*this, model);
-  // Tab stops on the selected option button only; the other still takes a click.
-  const bool parallel = model == TransistorModel::ParallelModel;
-  Control(QStringLiteral("Option1"))->setFocusPolicy(parallel ? Qt::StrongFocus : Qt::ClickFocus);
-  Control(QStringLiteral("Option2"))->setFocusPolicy(parallel ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 QWidget* Form1::Control(const QString& name) const {

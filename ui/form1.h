@@ -31,7 +31,6 @@ class Form1 final : public QWidget {
   QWidget* MakeControl(const ControlSpec& spec);
   void ConnectButtons();
   void OrderTabStops();
-  void SelectModel(TransistorModel model);
   void Run(void (*command)(FormFields&));
 
   WindowFields fields_;

@@ -1,5 +1,6 @@
 #include "ui/option_button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -28,6 +29,20 @@ void OptionButton::paintEvent(QPaintEvent*) {
     focus.rect = painter.boundingRect(contents, flags, text()).adjusted(-1, 0, 1, 0) & rect();
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+    QRadioButton::keyPressEvent(event);
+    return;
+  }
+  const QList<OptionButton*> group =
+      parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+  const qsizetype step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1 : group.size() - 1;
+  OptionButton* next = group[(group.indexOf(this) + step) % group.size()];
+  next->setFocus(Qt::OtherFocusReason);
+  next->click();
 }
 
 }  // namespace brevanto::ui

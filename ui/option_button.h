@@ -1,7 +1,8 @@
 #pragma once
 // A model option button two lines high: the round indicator on the left and the caption
 // broken at spaces to the right of it, as the notes are, since a caption such as
-// "Parametri del transistor parallelo" is wider than the button.
+// "Parametri del transistor parallelo" is wider than the button. Every arrow key moves the
+// selection to the next or the previous button of the group, whichever way they stand.
 #include <QRadioButton>
 
 namespace brevanto::ui {
@@ -14,6 +15,7 @@ class OptionButton final : public QRadioButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace brevanto::ui
