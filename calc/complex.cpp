@@ -7,7 +7,9 @@
 namespace brevanto {
 
 namespace {
-double Square(double x) { return x * x; }
+double Square(double x) {
+  return x * x;
+}
 }  // namespace
 
 Complex ComplexMultiply(Complex x, Complex y) {

@@ -27,8 +27,7 @@ std::optional<Complex> CollectorImpedance(Complex zt, double rfc, double w) {
   return zc;
 }
 
-std::optional<MatchResult> MatchCapacitors(Complex zc, double l, double ro, double lpar,
-                                           double w) {
+std::optional<MatchResult> MatchCapacitors(Complex zc, double l, double ro, double lpar, double w) {
   MatchResult result;
   result.Req = zc.re;
   result.Xeq = zc.im + InductiveReactance(w, l);

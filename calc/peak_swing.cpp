@@ -10,7 +10,9 @@
 namespace brevanto {
 
 namespace {
-PeakSwingResult Limit(PeakSwingLimit limit) { return {limit, 0, 0}; }
+PeakSwingResult Limit(PeakSwingLimit limit) {
+  return {limit, 0, 0};
+}
 }  // namespace
 
 PeakSwingResult PeakSwing(const PeakSwingInputs& in) {

@@ -10,7 +10,9 @@ namespace brevanto {
 
 namespace {
 
-ChokeAndInductor NotFinite() { return {SizingLimit::NotFinite, 0, 0}; }
+ChokeAndInductor NotFinite() {
+  return {SizingLimit::NotFinite, 0, 0};
+}
 
 // An absent reactance (an open branch) leaves the resistance alone.
 Complex ResistanceInParallel(double r, std::optional<double> x) {
@@ -29,8 +31,7 @@ ChokeAndInductor Finish(double w, Complex z1, double xrfc, bool earlier_steps_fi
 
 }  // namespace
 
-ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl,
-                                      double second) {
+ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl, double second) {
   const double w = AngularFactor(f);
   if (model == TransistorModel::ParallelModel) {
     const double cl = second;

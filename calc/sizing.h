@@ -21,7 +21,6 @@ struct ChokeAndInductor {
 
 // second is CL (pF) in the parallel model and XL (ohm) in the series model. A CL of 0
 // and an XL of 0 are open branches in the parallel equivalent, not limits.
-ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl,
-                                      double second);
+ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl, double second);
 
 }  // namespace brevanto

@@ -17,9 +17,13 @@ double AngularFactor(double f) {
   return two_pi * f;
 }
 
-double InductiveReactance(double w, double l) { return (w * l) * 0.001; }
+double InductiveReactance(double w, double l) {
+  return (w * l) * 0.001;
+}
 
-std::optional<double> CapacitiveReactance(double w, double c) { return MinusMillionOver(w, c); }
+std::optional<double> CapacitiveReactance(double w, double c) {
+  return MinusMillionOver(w, c);
+}
 
 std::optional<double> CapacitanceFromReactance(double w, double x) {
   return MinusMillionOver(w, x);

@@ -23,7 +23,9 @@ void FieldTable::SetText(std::string_view control, std::string_view text) {
   if (it != texts_.end()) it->second = text;
 }
 
-void FieldTable::ShowMessage(std::string_view message) { messages_.emplace_back(message); }
+void FieldTable::ShowMessage(std::string_view message) {
+  messages_.emplace_back(message);
+}
 
 void FieldTable::ClearRecords() {
   messages_.clear();

@@ -26,6 +26,9 @@ class FieldTable final : public FormFields {
   void SelectModel(TransistorModel model) { model_ = model; }
   void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
 
+  // Every field's text, without recording a read.
+  const std::map<std::string, std::string, std::less<>>& Texts() const { return texts_; }
+
   const std::vector<std::string>& Messages() const { return messages_; }
   // Controls in the order they were asked for; a name may repeat.
   const std::vector<std::string>& Reads() const { return reads_; }

@@ -7,8 +7,8 @@ namespace brevanto {
 using namespace field;
 
 void ResetCommand(FormFields& form) {
-  for (std::string_view box : {kText1, kText2, kText3, kText4, kText5, kText6, kText7, kText8,
-                               kText9, kText11}) {
+  for (std::string_view box :
+       {kText1, kText2, kText3, kText4, kText5, kText6, kText7, kText8, kText9, kText11}) {
     form.SetText(box, "");
   }
   for (std::string_view label :

@@ -6,14 +6,15 @@ namespace brevanto {
 
 namespace {
 
-#define BREVANTO_BAD_CHARACTERS(what)                                                      \
-  "Errore di inserimento dati per " what                                                   \
+#define BREVANTO_BAD_CHARACTERS(what)                                                       \
+  "Errore di inserimento dati per " what                                                    \
   ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche " \
   "in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"
 
 constexpr std::string_view kMissingRl =
     "Hai dimenticato di scrivere la resistenza di uscita del transistor RL in ohm";
-constexpr std::string_view kBadRl = BREVANTO_BAD_CHARACTERS("la resistenza di uscita del transistor RL");
+constexpr std::string_view kBadRl =
+    BREVANTO_BAD_CHARACTERS("la resistenza di uscita del transistor RL");
 constexpr std::string_view kMissingC1C2 = "Hai dimenticato di calcolare C1 e C2";
 
 struct Row {
@@ -23,21 +24,26 @@ struct Row {
 
 constexpr std::array kTable{
     Row{"Text9",
-        {"Hai dimenticato di scrivere la frequenza in MHz", {},
+        {"Hai dimenticato di scrivere la frequenza in MHz",
+         {},
          BREVANTO_BAD_CHARACTERS("la frequenza")}},
     Row{"Text3",
-        {"Hai dimenticato di scrivere la resistenza di carico in ohm", {},
+        {"Hai dimenticato di scrivere la resistenza di carico in ohm",
+         {},
          BREVANTO_BAD_CHARACTERS("resistenza di carico")}},
     Row{"Text1", {kMissingRl, {}, kBadRl}},
     Row{"Text2", {kMissingRl, {}, kBadRl}},
     Row{"Text4",
-        {"Hai dimenticato di scrivere la capacità di uscita del transistor in pF", {},
+        {"Hai dimenticato di scrivere la capacità di uscita del transistor in pF",
+         {},
          BREVANTO_BAD_CHARACTERS("la capacità di uscita del transistor")}},
     Row{"Text5",
-        {"Hai dimenticato di scrivere la reattanza di uscita del transistor in ohm", {},
+        {"Hai dimenticato di scrivere la reattanza di uscita del transistor in ohm",
+         {},
          BREVANTO_BAD_CHARACTERS("la reattanza di uscita del transistor")}},
     Row{"Text10",
-        {"Hai dimenticato di scrivere la induttanza parassita di collettore Ls in nH", {},
+        {"Hai dimenticato di scrivere la induttanza parassita di collettore Ls in nH",
+         {},
          BREVANTO_BAD_CHARACTERS("la induttanza parassita di collettore")}},
     Row{"Text7",
         {"Hai dimenticato di scrivere RFC in nH", "RFC non può essere 0!",

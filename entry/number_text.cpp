@@ -9,7 +9,9 @@ namespace brevanto {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string WithoutBlanks(std::string_view text) {
   std::string out;
@@ -27,9 +29,13 @@ int HexDigit(char c) {
   return -1;
 }
 
-int OctalDigit(char c) { return (c >= '0' && c <= '7') ? c - '0' : -1; }
+int OctalDigit(char c) {
+  return (c >= '0' && c <= '7') ? c - '0' : -1;
+}
 
-double Signed16(std::uint64_t v) { return v >= 0x8000 ? double(std::int64_t(v) - 0x10000) : double(v); }
+double Signed16(std::uint64_t v) {
+  return v >= 0x8000 ? double(std::int64_t(v) - 0x10000) : double(v);
+}
 
 double Signed32(std::uint64_t v) {
   return v >= 0x80000000u ? double(std::int64_t(v) - 0x100000000) : double(v);
@@ -101,8 +107,7 @@ std::optional<double> ReadDecimal(std::string_view s) {
 
   // The value is 0.SIGNIFICANT × 10^scale, with SIGNIFICANT starting at its first
   // non-zero digit; so it lies in [10^(scale−1), 10^scale).
-  const std::int64_t scale =
-      exponent + std::int64_t(whole_digits) - std::int64_t(leading_zeros);
+  const std::int64_t scale = exponent + std::int64_t(whole_digits) - std::int64_t(leading_zeros);
   if (scale - 1 > 308) return std::nullopt;
   if (scale < -324) return signed_zero;  // below half the smallest subnormal
 
