@@ -173,16 +173,17 @@ static_assert(WholePixels());
 inline constexpr int kClientMargin = 120;
 inline constexpr int kClientWidth =
     Control("Label54").left + Control("Label54").width + kClientMargin;
-inline constexpr int kClientHeight =
-    std::max(Control("Label24").top + Control("Label24").height,
-             Control("Label54").top + Control("Label54").height) +
-    kClientMargin;
+inline constexpr int kClientHeight = std::max(Control("Label24").top + Control("Label24").height,
+                                              Control("Label54").top + Control("Label54").height) +
+                                     kClientMargin;
 static_assert(kClientWidth % kTwipsPerPixel == 0 && kClientHeight % kTwipsPerPixel == 0);
 
 // Where the window's frame opens, from the screen's top-left corner.
 inline constexpr int kFrameLeft = 630;
 inline constexpr int kFrameTop = 2070;
 
-constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Pixels(int twips) {
+  return twips / kTwipsPerPixel;
+}
 
 }  // namespace brevanto::ui

@@ -27,7 +27,11 @@ QFont WindowFont() {
   font.setStretch(kNoteStretch);
   return font;
 }
-QFont BoldFont() { return SansSerif(8.25, true); }
-QFont OhmFont() { return SansSerif(9.0, true); }
+QFont BoldFont() {
+  return SansSerif(8.25, true);
+}
+QFont OhmFont() {
+  return SansSerif(9.0, true);
+}
 
 }  // namespace brevanto::ui

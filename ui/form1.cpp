@@ -33,8 +33,8 @@ const QColor kCyan(0x00, 0xFF, 0xFF);
 // auto-exclusive group only, so the two option buttons make one stop; hidden boxes are
 // skipped.
 constexpr std::array<const char*, 18> kTabOrder{
-    "Text1", "Text2",    "Text3",    "Text4",    "Text5",    "Text6",
-    "Option1", "Option2", "Text7",   "Text8",    "Text9",    "Command1",
+    "Text1",    "Text2",    "Text3",    "Text4",    "Text5",  "Text6",
+    "Option1",  "Option2",  "Text7",    "Text8",    "Text9",  "Command1",
     "Command2", "Command3", "Command4", "Command5", "Text11", "Text10"};
 
 QString FromUtf8(std::string_view text) {
@@ -202,12 +202,13 @@ TransistorModel Form1::SelectedModel() const {
 }
 
 void Form1::ShowMessage(const QString& message) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brevanto"), message, QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brevanto"), message, QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
-void Form1::Run(void (*command)(FormFields&)) { command(fields_); }
+void Form1::Run(void (*command)(FormFields&)) {
+  command(fields_);
+}
 
 }  // namespace brevanto::ui

@@ -12,8 +12,8 @@ namespace {
 // The boxes of the transistor's own quantities with their labels, in the order a layout
 // switches them; then come the notes that explain them.
 constexpr std::array<std::string_view, 15> kModelControls{
-    "Text1", "Label1", "Label11", "Label2",  "Label40", "Text4",   "Label3", "Text2",
-    "Label6", "Label4", "Text5",  "Label5", "Text10",  "Label55", "Label56"};
+    "Text1",  "Label1", "Label11", "Label2", "Label40", "Text4",   "Label3", "Text2",
+    "Label6", "Label4", "Text5",   "Label5", "Text10",  "Label55", "Label56"};
 
 bool ShownIn(const ControlSpec& control, TransistorModel model) {
   switch (control.shown) {

@@ -20,8 +20,7 @@ void OptionButton::paintEvent(QPaintEvent*) {
 
   const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-  painter.drawItemText(contents, flags, option.palette, isEnabled(), text(),
-                       QPalette::WindowText);
+  painter.drawItemText(contents, flags, option.palette, isEnabled(), text(), QPalette::WindowText);
 
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

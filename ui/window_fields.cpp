@@ -33,7 +33,9 @@ void WindowFields::ShowMessage(std::string_view message) {
   window_.ShowMessage(FromUtf8(message));
 }
 
-TransistorModel WindowFields::SelectedModel() const { return window_.SelectedModel(); }
+TransistorModel WindowFields::SelectedModel() const {
+  return window_.SelectedModel();
+}
 
 std::string WindowFields::DecimalSeparator() const {
   return QLocale().decimalPoint().toStdString();

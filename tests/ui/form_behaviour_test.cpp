@@ -22,10 +22,10 @@ using brevanto::ui::Form1;
 namespace {
 
 // The controls that belong to one model, and the note on Ls that stays in both.
-const QStringList kParallelOnly{"Text1", "Label1", "Label11", "Label2", "Label40", "Text4",
+const QStringList kParallelOnly{"Text1",  "Label1",  "Label11", "Label2", "Label40", "Text4",
                                 "Text10", "Label55", "Label56", "Label7", "Label8"};
-const QStringList kSeriesOnly{"Label3", "Text2", "Label6", "Label4", "Text5", "Label5",
-                              "Label9", "Label10"};
+const QStringList kSeriesOnly{"Label3", "Text2",  "Label6", "Label4",
+                              "Text5",  "Label5", "Label9", "Label10"};
 
 const std::map<QString, Qt::Key> kArrows{
     {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}};
@@ -149,7 +149,7 @@ void FormBehaviourTest::layouts() {
   QCOMPARE(Button("Option1")->isChecked(), !series);
   for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QString name = control->objectName();
-    const bool shown = kParallelOnly.contains(name)  ? !series
+    const bool shown = kParallelOnly.contains(name) ? !series
                        : kSeriesOnly.contains(name) ? series
                                                     : true;
     QVERIFY2(control->isVisible() == shown, qPrintable(name));
@@ -161,17 +161,16 @@ void FormBehaviourTest::layoutSteps_data() {
   QTest::addColumn<QString>("option");
   QTest::addColumn<QStringList>("steps");
   QTest::newRow("series") << "Option2"
-                          << QStringList{"-Text1",  "-Label1",  "-Label11", "-Label2", "-Label40",
-                                         "-Text4",  "+Label3",  "+Text2",   "+Label6", "+Label4",
-                                         "+Text5",  "+Label5",  "-Text10",  "-Label55",
-                                         "-Label56", "-Label7", "-Label8",  "+Label9",
-                                         "+Label10"};
+                          << QStringList{"-Text1",  "-Label1", "-Label11", "-Label2",  "-Label40",
+                                         "-Text4",  "+Label3", "+Text2",   "+Label6",  "+Label4",
+                                         "+Text5",  "+Label5", "-Text10",  "-Label55", "-Label56",
+                                         "-Label7", "-Label8", "+Label9",  "+Label10"};
   QTest::newRow("parallel") << "Option1"
-                            << QStringList{"+Text1",  "+Label1",  "+Label11", "+Label2",
-                                           "+Label40", "+Text4",  "-Label3",  "-Text2",
-                                           "-Label6", "-Label4",  "-Text5",   "-Label5",
-                                           "+Text10", "+Label55", "+Label56", "-Label9",
-                                           "-Label10", "+Label7", "+Label8"};
+                            << QStringList{"+Text1",   "+Label1",  "+Label11", "+Label2",
+                                           "+Label40", "+Text4",   "-Label3",  "-Text2",
+                                           "-Label6",  "-Label4",  "-Text5",   "-Label5",
+                                           "+Text10",  "+Label55", "+Label56", "-Label9",
+                                           "-Label10", "+Label7",  "+Label8"};
 }
 
 void FormBehaviourTest::layoutSteps() {
@@ -285,8 +284,10 @@ void FormBehaviourTest::messageBox_data() {
     const std::string_view text = brevanto::MessagesFor(field).missing;
     return QString::fromUtf8(text.data(), text.size());
   };
-  QTest::newRow("frequency missing") << "" << "-118" << missing("Text9");
-  QTest::newRow("capacitance missing, with an accent") << "144" << "" << missing("Text4");
+  QTest::newRow("frequency missing") << ""
+                                     << "-118" << missing("Text9");
+  QTest::newRow("capacitance missing, with an accent") << "144"
+                                                       << "" << missing("Text4");
 }
 
 // The command's one message comes in the window's own box, and no field changes.
@@ -315,7 +316,8 @@ void FormBehaviourTest::typicalUseWithDecimalComma() {
   QCOMPARE(Text(Control("Text8")), QStringLiteral("31.7E+00"));
 
   QCOMPARE(Click("Command2"), QStringList{});
-  const QStringList results{"46.4E+00", "57.2E+00", "35.9E-01", "31.3E+00", "35.9E-01", "-31.3E+00"};
+  const QStringList results{"46.4E+00", "57.2E+00", "35.9E-01",
+                            "31.3E+00", "35.9E-01", "-31.3E+00"};
   QStringList shown;
   for (const char* label : {"Label31", "Label32", "Label33", "Label34", "Label35", "Label36"}) {
     shown << Text(Control(label));

@@ -116,7 +116,9 @@ const QColor kGrey(192, 192, 192);
 const QColor kWhite(255, 255, 255);
 const QColor kCyan(0, 255, 255);
 
-int Pixels(int twips) { return twips / 15; }
+int Pixels(int twips) {
+  return twips / 15;
+}
 
 Qt::Alignment Horizontal(const QString& align) {
   if (align == "centre") return Qt::AlignHCenter;
@@ -179,8 +181,7 @@ void FormLayoutTest::controls_data() {
   QTest::addColumn<QString>("quantity");
   for (const Expected& e : kExpected) {
     QTest::newRow(e.name) << QString::fromUtf8(e.kind)
-                          << QRect(Pixels(e.left), Pixels(e.top), Pixels(e.width),
-                                   Pixels(e.height))
+                          << QRect(Pixels(e.left), Pixels(e.top), Pixels(e.width), Pixels(e.height))
                           << QString::fromUtf8(e.text) << QString::fromUtf8(e.align)
                           << QString::fromUtf8(e.font) << e.shown_at_start_up
                           << QString::fromUtf8(e.quantity);
@@ -304,8 +305,8 @@ void FormLayoutTest::captionsFit() {
     wrapped = label->wordWrap();
   } else if (qobject_cast<QRadioButton*>(control) != nullptr) {
     wrapped = true;
-    room.setLeft(control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
-                                               control));
+    room.setLeft(
+        control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control));
   } else if (qobject_cast<QPushButton*>(control) != nullptr) {
     const int margin = control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
     room.adjust(margin / 2.0, 0, -margin / 2.0, 0);

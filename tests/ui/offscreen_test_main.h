@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QTest>
 
-#define BREVANTO_OFFSCREEN_TEST_MAIN(TestClass)                                          \
-  int main(int argc, char** argv) {                                                     \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                               \
-      qputenv("QT_QPA_PLATFORM", "offscreen");                                          \
-    }                                                                                   \
-    QApplication app(argc, argv);                                                       \
-    TestClass test;                                                                     \
-    return QTest::qExec(&test, argc, argv);                                             \
+#define BREVANTO_OFFSCREEN_TEST_MAIN(TestClass)           \
+  int main(int argc, char** argv) {                       \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+      qputenv("QT_QPA_PLATFORM", "offscreen");            \
+    }                                                     \
+    QApplication app(argc, argv);                         \
+    TestClass test;                                       \
+    return QTest::qExec(&test, argc, argv);               \
   }
