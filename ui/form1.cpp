@@ -58,6 +58,13 @@ void SetFont(QWidget& widget, FontKind font) {
   }
 }
 
+// White as a text box is white: the style then draws the same frame around both, since it
+// takes the frame's shade from the grey of the window behind.
+void OnWhite(QWidget& widget) {
+  widget.setBackgroundRole(QPalette::Base);
+  widget.setAutoFillBackground(true);
+}
+
 void Fill(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, colour);
@@ -135,7 +142,7 @@ QWidget* Form1::MakeControl(const ControlSpec& spec) {
       label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
       label->setIndent(2);
       label->setAccessibleDescription(FromUtf8(spec.quantity));
-      Fill(*label, kWhite);
+      OnWhite(*label);
       return label;
     }
     case ControlKind::NameLabel:
