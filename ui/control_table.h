@@ -30,7 +30,7 @@ enum class FontKind { Bold, Ohm, Window };
 // The transistor model in which a control shows once the window is open.
 enum class Shown { Both, Parallel, Series };
 
-struct ControlSpec {
+struct ControlRow {
   std::string_view name;
   ControlKind kind;
   int left;
@@ -52,11 +52,11 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr std::string_view kOhm = "[\u03A9]";
 
 // clang-format off
-inline constexpr std::array<ControlSpec, 76> kControls = [] {
+inline constexpr std::array<ControlRow, 76> kControls = [] {
   using enum ControlKind;
   using enum TextAlign;
   using enum FontKind;
-  return std::array<ControlSpec, 76>{{
+  return std::array<ControlRow, 76>{{
     // Model selection and picture.
     {"Image1",  Picture,      120,  120, 5925, 2460, "", Left, Window, Shown::Both},
     {"Option1", OptionButton, 6480, 240, 2055, 375, "Parametri del transistor parallelo", Left, Window, Shown::Both},
@@ -150,8 +150,8 @@ inline constexpr std::array<ControlSpec, 76> kControls = [] {
 }();
 // clang-format on
 
-consteval const ControlSpec& Control(std::string_view name) {
-  for (const ControlSpec& c : kControls) {
+consteval const ControlRow& Control(std::string_view name) {
+  for (const ControlRow& c : kControls) {
     if (c.name == name) return c;
   }
   throw "no such control";  // a compile error, since this runs only at compile time
@@ -159,7 +159,7 @@ consteval const ControlSpec& Control(std::string_view name) {
 
 // Every place and size is a whole number of pixels, so twips / 15 loses nothing.
 constexpr bool WholePixels() {
-  for (const ControlSpec& c : kControls) {
+  for (const ControlRow& c : kControls) {
     for (int twips : {c.left, c.top, c.width, c.height}) {
       if (twips % kTwipsPerPixel != 0) return false;
     }

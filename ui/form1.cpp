@@ -72,10 +72,10 @@ void Fill(QWidget& widget, const QColor& colour) {
   widget.setAutoFillBackground(true);
 }
 
-QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(FromUtf8(spec.text), parent);
+QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
+  auto* label = new QLabel(FromUtf8(row.text), parent);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Alignment(spec.align) | Qt::AlignVCenter);
+  label->setAlignment(Alignment(row.align) | Qt::AlignVCenter);
   return label;
 }
 
@@ -106,13 +106,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   setPalette(palette);
   setAutoFillBackground(true);
 
-  for (const ControlSpec& spec : kControls) {
-    QWidget* control = MakeControl(spec);
-    control->setObjectName(FromUtf8(spec.name));
-    control->setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.width),
-                         Pixels(spec.height));
-    SetFont(*control, spec.font);
-    if (spec.created_hidden) control->hide();
+  for (const ControlRow& row : kControls) {
+    QWidget* control = MakeControl(row);
+    control->setObjectName(FromUtf8(row.name));
+    control->setGeometry(Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height));
+    SetFont(*control, row.font);
+    if (row.created_hidden) control->hide();
   }
   ConnectButtons();
   OrderTabStops();
@@ -127,43 +126,43 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   Control(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* Form1::MakeControl(const ControlSpec& spec) {
-  switch (spec.kind) {
+QWidget* Form1::MakeControl(const ControlRow& row) {
+  switch (row.kind) {
     case ControlKind::InputBox: {
-      auto* box = new QLineEdit(FromUtf8(spec.text), this);
+      auto* box = new QLineEdit(FromUtf8(row.text), this);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      box->setAccessibleName(FromUtf8(spec.quantity));
+      box->setAccessibleName(FromUtf8(row.quantity));
       return box;
     }
     case ControlKind::ResultLabel: {
       // The value is what a screen reader should say, so the label keeps its text as its
       // accessible name and tells its quantity in the description.
-      QLabel* label = MakeLabel(spec, this);
+      QLabel* label = MakeLabel(row, this);
       label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
       label->setIndent(2);
-      label->setAccessibleDescription(FromUtf8(spec.quantity));
+      label->setAccessibleDescription(FromUtf8(row.quantity));
       OnWhite(*label);
       return label;
     }
     case ControlKind::NameLabel:
-    case ControlKind::UnitLabel: return MakeLabel(spec, this);
+    case ControlKind::UnitLabel: return MakeLabel(row, this);
     case ControlKind::Note: {
-      QLabel* label = MakeLabel(spec, this);
+      QLabel* label = MakeLabel(row, this);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       return label;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(FromUtf8(spec.text), this);
+      auto* button = new QPushButton(FromUtf8(row.text), this);
       // Enter and Escape press no button.
       button->setAutoDefault(false);
       button->setDefault(false);
       return button;
     }
-    case ControlKind::OptionButton: return new OptionButton(FromUtf8(spec.text), this);
+    case ControlKind::OptionButton: return new OptionButton(FromUtf8(row.text), this);
     case ControlKind::Picture: return new CircuitPicture(this);
     case ControlKind::ContactLabel: {
-      QLabel* label = MakeLabel(spec, this);
+      QLabel* label = MakeLabel(row, this);
       label->setFrameStyle(QFrame::Box | QFrame::Plain);
       Fill(*label, kCyan);
       return label;

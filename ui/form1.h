@@ -11,7 +11,7 @@
 
 namespace brevanto::ui {
 
-struct ControlSpec;
+struct ControlRow;
 
 class Form1 final : public QWidget {
   Q_OBJECT
@@ -28,7 +28,7 @@ class Form1 final : public QWidget {
   void ShowMessage(const QString& message);
 
  private:
-  QWidget* MakeControl(const ControlSpec& spec);
+  QWidget* MakeControl(const ControlRow& row);
   void ConnectButtons();
   void OrderTabStops();
   void Run(void (*command)(FormFields&));

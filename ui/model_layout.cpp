@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 15> kModelControls{
     "Text1",  "Label1", "Label11", "Label2", "Label40", "Text4",   "Label3", "Text2",
     "Label6", "Label4", "Text5",   "Label5", "Text10",  "Label55", "Label56"};
 
-bool ShownIn(const ControlSpec& control, TransistorModel model) {
+bool ShownIn(const ControlRow& control, TransistorModel model) {
   switch (control.shown) {
     case Shown::Both: return true;
     case Shown::Parallel: return model == TransistorModel::ParallelModel;
@@ -35,13 +35,13 @@ void SetVisible(QWidget& window, std::string_view name, bool visible) {
 
 void ApplyModelLayout(QWidget& window, TransistorModel model) {
   for (std::string_view name : kModelControls) {
-    for (const ControlSpec& control : kControls) {
+    for (const ControlRow& control : kControls) {
       if (control.name == name) SetVisible(window, name, ShownIn(control, model));
     }
   }
   // The other model's notes go before this model's show, so the two never stand together.
   for (bool showing : {false, true}) {
-    for (const ControlSpec& control : kControls) {
+    for (const ControlRow& control : kControls) {
       if (control.kind == ControlKind::Note && control.shown != Shown::Both &&
           ShownIn(control, model) == showing) {
         SetVisible(window, control.name, showing);

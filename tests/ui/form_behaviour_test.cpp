@@ -122,6 +122,7 @@ void FormBehaviourTest::layouts_data() {
   QTest::newRow("series and back") << QStringList{"Option2", "Option1"} << false;
   QTest::newRow("parallel clicked again") << QStringList{"Option1"} << false;
   QTest::newRow("series clicked twice") << QStringList{"Option2", "Option2"} << true;
+  QTest::newRow("series by its caption's first line") << QStringList{"Option2 caption"} << true;
   QTest::newRow("arrow down in the group") << QStringList{"Down"} << true;
   QTest::newRow("arrow left from the first") << QStringList{"Left"} << true;
   QTest::newRow("arrow down and up") << QStringList{"Down", "Up"} << false;
@@ -140,6 +141,10 @@ void FormBehaviourTest::layouts() {
   for (const QString& click : clicks) {
     if (const auto arrow = kArrows.find(click); arrow != kArrows.end()) {
       QTest::keyClick(QApplication::focusWidget(), arrow->second);
+    } else if (click.endsWith(" caption")) {
+      // The far end of the first line, where the caption stands well above the indicator.
+      QWidget* option = Control(click.section(' ', 0, 0));
+      QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(option->width() - 20, 3));
     } else {
       Click(click);
     }
