@@ -20,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/model_layout.h"
 #include "ui/option_button.h"
+#include "ui/utf8.h"
 
 namespace brevanto::ui {
 
@@ -36,10 +37,6 @@ constexpr std::array<const char*, 18> kTabOrder{
     "Text1",    "Text2",    "Text3",    "Text4",    "Text5",  "Text6",
     "Option1",  "Option2",  "Text7",    "Text8",    "Text9",  "Command1",
     "Command2", "Command3", "Command4", "Command5", "Text11", "Text10"};
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment Alignment(TextAlign align) {
   switch (align) {

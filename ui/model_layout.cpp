@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/control_table.h"
+#include "ui/utf8.h"
 
 namespace brevanto::ui {
 
@@ -25,8 +26,7 @@ bool ShownIn(const ControlRow& control, TransistorModel model) {
 }
 
 void SetVisible(QWidget& window, std::string_view name, bool visible) {
-  if (QWidget* control = window.findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()),
-                                                    Qt::FindDirectChildrenOnly)) {
+  if (QWidget* control = window.findChild<QWidget*>(FromUtf8(name), Qt::FindDirectChildrenOnly)) {
     control->setVisible(visible);
   }
 }

@@ -5,16 +5,9 @@
 #include <QLocale>
 
 #include "ui/form1.h"
+#include "ui/utf8.h"
 
 namespace brevanto::ui {
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::string WindowFields::Text(std::string_view control) const {
   QWidget* widget = window_.Control(FromUtf8(control));
