@@ -6,11 +6,24 @@
 #include <string>
 
 #include "scenario.h"
+#ifdef BREVANTO_SCENARIO_WINDOW
+#include "window_form.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace brevanto::scenario;
   FormMaker make_form = MakeTableForm;
+#ifdef BREVANTO_SCENARIO_WINDOW
+  std::unique_ptr<QApplication> app;
+#endif
   for (int i = 1; i < argc; ++i) {
+#ifdef BREVANTO_SCENARIO_WINDOW
+    if (std::strcmp(argv[i], "--window") == 0 && !app) {
+      app = MakeOffscreenApplication(argc, argv);
+      make_form = MakeWindowForm;
+      continue;
+    }
+#endif
     std::cerr << "brevanto-scenario: unknown option " << argv[i] << "\n";
     return 2;
   }

@@ -1,0 +1,39 @@
+#pragma once
+// Form1, the program's one window: the circuit picture, the notes, the two model option
+// buttons, the input boxes, the result labels and five buttons, built from the control
+// table. The window keeps no state but its controls: the texts they show, the selected
+// option and which controls are visible. Each calculation button hands the window's
+// FormFields to its command, which does all the reading, writing and messaging.
+#include <QWidget>
+
+#include "calc/transistor_model.h"
+#include "ui/window_fields.h"
+
+namespace brevanto::ui {
+
+struct ControlRow;
+
+class Form1 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Opens ready for use: the parallel model selected and the focus in Text1.
+  explicit Form1(QWidget* parent = nullptr);
+
+  // The control of that name, or null.
+  QWidget* Control(const QString& name) const;
+  TransistorModel SelectedModel() const;
+  // Every message of the commands comes through here: a modal box owned by the window,
+  // the text alone, one OK button, no icon and the caption "Brevanto".
+  void ShowMessage(const QString& message);
+
+ private:
+  QWidget* MakeControl(const ControlRow& row);
+  void ConnectButtons();
+  void OrderTabStops();
+  void Run(void (*command)(FormFields&));
+
+  WindowFields fields_;
+};
+
+}  // namespace brevanto::ui

@@ -1,0 +1,12 @@
+#pragma once
+// The parallel and the series layouts: which of the model-dependent controls show. A layout
+// changes visibility only; what was typed into the other model's boxes stays there, hidden.
+#include <QWidget>
+
+#include "calc/transistor_model.h"
+
+namespace brevanto::ui {
+
+void ApplyModelLayout(QWidget& window, TransistorModel model);
+
+}  // namespace brevanto::ui

@@ -1,0 +1,23 @@
+#pragma once
+// A model option button two lines high: the round indicator on the left and the caption
+// broken at spaces to the right of it, as the notes are, since a caption such as
+// "Parametri del transistor parallelo" is wider than the button. Every arrow key moves the
+// selection to the next or the previous button of the group, whichever way they stand, and
+// a click anywhere on the button selects it, on either line of its caption.
+#include <QRadioButton>
+
+namespace brevanto::ui {
+
+class OptionButton final : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  OptionButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace brevanto::ui

@@ -1,0 +1,27 @@
+#pragma once
+// FormFields over the real controls of Form1, found by their control names: what the
+// commands read, write and show goes straight to the widgets the user sees.
+#include "commands/form_fields.h"
+
+namespace brevanto::ui {
+
+class Form1;
+
+class WindowFields final : public FormFields {
+ public:
+  explicit WindowFields(Form1& window) : window_(window) {}
+
+  // An input box's text as typed or last set, or a result label's caption, as UTF-8;
+  // hidden boxes keep theirs.
+  std::string Text(std::string_view control) const override;
+  void SetText(std::string_view control, std::string_view text) override;
+  void ShowMessage(std::string_view message) override;
+  TransistorModel SelectedModel() const override;
+  // Read from QLocale() each time, so a result shows the separator in force when it is made.
+  std::string DecimalSeparator() const override;
+
+ private:
+  Form1& window_;
+};
+
+}  // namespace brevanto::ui
