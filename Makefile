@@ -68,7 +68,7 @@ test-sanitized: build-sanitized
 	$(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: build-sanitized
-	@mkdir -p $(FUZZ_WORK)/corpus $(FUZZ_WORK)/findings
+	@rm -rf $(FUZZ_WORK)/findings && mkdir -p $(FUZZ_WORK)/corpus $(FUZZ_WORK)/findings
 	$(SAN_ENV) $(SAN_BUILD)/bin/brevanto-fuzz -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) \
 	  -timeout=10 -ignore_crashes=1 -dict=fuzz/fields.dict -artifact_prefix=$(FUZZ_WORK)/findings/ \
 	  $(FUZZ_WORK)/corpus fuzz/corpus 2>&1 | tee $(FUZZ_WORK)/log | grep --line-buffered -E '^#|^INFO: exiting|ERROR'
