@@ -5,6 +5,7 @@
 // can run the commands exactly as a click would.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/form_fields.h"
@@ -13,6 +14,16 @@ namespace brevanto {
 
 class FieldTable final : public FormFields {
  public:
+  // Control names compared by length first: most lookups are settled without comparing
+  // characters, and a command looks up a name for every read and every write.
+  struct ShorterFirst {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+      return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+  };
+  using TextMap = std::map<std::string, std::string, ShorterFirst>;
+
   // "50" in Text3, "6" in Text6, "0" in Text10, every other field empty; the parallel
   // model; "." as decimal separator.
   FieldTable();
@@ -27,7 +38,7 @@ class FieldTable final : public FormFields {
   void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
 
   // Every field's text, without recording a read.
-  const std::map<std::string, std::string, std::less<>>& Texts() const { return texts_; }
+  const TextMap& Texts() const { return texts_; }
 
   const std::vector<std::string>& Messages() const { return messages_; }
   // Controls in the order they were asked for; a name may repeat.
@@ -36,7 +47,7 @@ class FieldTable final : public FormFields {
   void ClearRecords();
 
  private:
-  std::map<std::string, std::string, std::less<>> texts_;
+  TextMap texts_;
   TransistorModel model_ = TransistorModel::ParallelModel;
   std::string separator_ = ".";
   std::vector<std::string> messages_;

@@ -21,7 +21,7 @@ using namespace field;
 namespace {
 
 using Names = std::vector<std::string_view>;
-using Texts = std::map<std::string, std::string, std::less<>>;
+using Texts = FieldTable::TextMap;
 
 struct FieldsOfClick {
   Names reads;
