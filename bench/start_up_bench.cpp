@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "start_up_child.h"
@@ -57,18 +58,33 @@ bool StartChild(const std::string& window, double& seconds, double& kilobytes) {
   return true;
 }
 
-void BM_StartUp(benchmark::State& state, std::string window, Starts* starts) {
+struct Window {
+  std::string flag;  // the child's window: "form" or "reference"
+  Starts* starts;
+};
+
+// Each iteration starts both windows, in turns, and times its own: the machine's drift
+// then weighs on the two alike, and both pools of starts interleave.
+void BM_StartUp(benchmark::State& state, Window timed, Window other) {
+  bool timed_first = true;
   for (auto _ : state) {
-    double seconds = 0, kilobytes = 0;
-    if (!StartChild(window, seconds, kilobytes)) {
+    double seconds = 0, kilobytes = 0, other_seconds = 0, other_kilobytes = 0;
+    const bool ok = timed_first ? StartChild(timed.flag, seconds, kilobytes) &&
+                                      StartChild(other.flag, other_seconds, other_kilobytes)
+                                : StartChild(other.flag, other_seconds, other_kilobytes) &&
+                                      StartChild(timed.flag, seconds, kilobytes);
+    if (!ok) {
       state.SkipWithError("the child process failed");
       return;
     }
+    timed_first = !timed_first;
     state.SetIterationTime(seconds);
-    starts->seconds.push_back(seconds);
-    starts->kilobytes.push_back(kilobytes);
+    timed.starts->seconds.push_back(seconds);
+    timed.starts->kilobytes.push_back(kilobytes);
+    other.starts->seconds.push_back(other_seconds);
+    other.starts->kilobytes.push_back(other_kilobytes);
   }
-  state.counters["peak_rss_kB"] = starts->kilobytes.empty() ? 0 : starts->kilobytes.back();
+  state.counters["peak_rss_kB"] = timed.starts->kilobytes.back();
 }
 
 double Median(std::vector<double> values) {
@@ -83,16 +99,16 @@ double Median(std::vector<double> values) {
 void RegisterStartUpBenchmarks(const char* argv0) {
   program = argv0;
 #ifdef BREVANTO_BENCH_FORM1
-  benchmark::RegisterBenchmark("StartUp/Form1", BM_StartUp, std::string("form"), &form_starts)
-      ->UseManualTime()
-      ->Iterations(kStarts)
-      ->Unit(benchmark::kMillisecond);
+  const Window form{"form", &form_starts};
+  const Window reference{"reference", &reference_starts};
+  for (const auto& [name, timed, other] : {std::tuple{"StartUp/Form1", form, reference},
+                                           std::tuple{"StartUp/Reference", reference, form}}) {
+    benchmark::RegisterBenchmark(name, BM_StartUp, timed, other)
+        ->UseManualTime()
+        ->Iterations(kStarts)
+        ->Unit(benchmark::kMillisecond);
+  }
 #endif
-  benchmark::RegisterBenchmark("StartUp/Reference", BM_StartUp, std::string("reference"),
-                               &reference_starts)
-      ->UseManualTime()
-      ->Iterations(kStarts)
-      ->Unit(benchmark::kMillisecond);
 }
 
 void PrintStartUpSummary() {
@@ -101,8 +117,8 @@ void PrintStartUpSummary() {
   const double form_kb = Median(form_starts.kilobytes);
   const double reference_kb = Median(reference_starts.kilobytes);
   if (form_ms == 0 || reference_ms == 0 || reference_kb == 0) return;
-  std::printf("start-up, median of %d: Form1 %.2f ms, reference %.2f ms\n", kStarts, form_ms,
-              reference_ms);
+  std::printf("start-up, median of %zu each: Form1 %.2f ms, reference %.2f ms\n",
+              form_starts.seconds.size(), form_ms, reference_ms);
   std::printf("peak resident memory, median: Form1 %.0f kB, reference %.0f kB\n", form_kb,
               reference_kb);
   std::printf("start-up ratio: %.3f  memory ratio: %.3f\n", form_ms / reference_ms,
