@@ -1,20 +1,22 @@
 #pragma once
+// clang-format off
 // The fuzzer's bytes as a scenario: a model, a decimal separator, texts set over the
 // start-up texts, and a short sequence of clicks. The format is plain enough to write
 // a seed by hand:
 //
-//   byte 0          the model: an odd byte ('s') is the series model, an even one ('p') the
-//   parallel byte 1          the separator: byte % 3 gives "." for '.', "," for ',', and "٫"
-//   (U+066B,
-//                   two bytes in UTF-8) for '0'
-//   up to '\n'      the clicks, one a byte, byte % 6: '0' Option1, '1' Command1, '2' Command2,
-//                   '3' Command3, '4' Option2, '5' Command5; at most kMaxClicks
-//   then, one a line  a field and its text: 'A'..'K' Text1..Text11, 'L'..'Q' Label31..Label36,
-//                   'R' Label48, 'S' Label49 (any byte names a field, modulo 19); the rest
-//                   of the line is the text, where bytes 0x80 to 0x8F stand for the
-//                   texts users and mutations reach only by luck (see ExpandToken)
+// - byte 0: the model; an odd byte ('s') is the series model, an even one ('p') the
+//   parallel model.
+// - byte 1: the separator, byte % 3; '.' gives ".", ',' gives ",", '0' gives the Arabic
+//   decimal separator U+066B (two bytes in UTF-8).
+// - up to the first '\n': the clicks, one a byte, byte % 6; '0' Option1, '1' Command1,
+//   '2' Command2, '3' Command3, '4' Option2, '5' Command5; at most kMaxClicks.
+// - then one line a field: its first byte names the field, modulo 19 ('A'..'K' Text1..Text11,
+//   'L'..'Q' Label31..Label36, 'R' Label48, 'S' Label49); the rest of the line is its text,
+//   where the bytes 0x80 to 0x8F stand for texts that users and mutations reach only by
+//   luck (see ExpandToken).
 //
 // Encode writes a scenario in this format; decoding its bytes gives the scenario back.
+// clang-format on
 #include <cstddef>
 #include <cstdint>
 #include <optional>
