@@ -13,6 +13,9 @@
 namespace brevanto::testing {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
+
+inline constexpr TransistorModel kParallel = TransistorModel::ParallelModel;
+inline constexpr TransistorModel kSeries = TransistorModel::SeriesModel;
 using Changed = std::map<std::string, std::string>;
 
 // The messages a click is expected to show: the one given, or none for an empty text.

@@ -13,8 +13,8 @@ using testing::Changed;
 using testing::CommandTest;
 using testing::Texts;
 
-constexpr TransistorModel kParallel = TransistorModel::ParallelModel;
-constexpr TransistorModel kSeries = TransistorModel::SeriesModel;
+using testing::kParallel;
+using testing::kSeries;
 
 // The 144 MHz stage in both models, with results of an earlier run on display.
 const Texts kStage{{"Text9", "144"},        {"Text1", "5.5"},        {"Text4", "-118"},

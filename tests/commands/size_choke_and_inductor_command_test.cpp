@@ -12,8 +12,8 @@ using testing::Changed;
 using testing::CommandTest;
 using testing::Texts;
 
-constexpr TransistorModel kParallel = TransistorModel::ParallelModel;
-constexpr TransistorModel kSeries = TransistorModel::SeriesModel;
+using testing::kParallel;
+using testing::kSeries;
 
 const Texts kStage{{"Text9", "144"},  {"Text1", "5.5"}, {"Text4", "-118"}, {"Text2", "2.99"},
                    {"Text5", "2.74"}, {"Text7", "1"},   {"Text8", "2"},    {"Label31", "27.4E+00"}};
