@@ -44,7 +44,7 @@ double ReadCheckedNumber(const FormFields& form, std::string_view control) {
 }
 
 std::optional<double> ReadLpar(FormFields& form) {
-  const std::optional<double> lpar = ReadNumber(form.Text(field::kText6));
+  const std::optional<double> lpar = ReadNumber(form.Text(field::kLpar));
   if (!lpar) form.ShowMessage(kLparBeyondRangeMessage);
   return lpar;
 }

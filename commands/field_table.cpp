@@ -6,9 +6,9 @@ namespace brevanto {
 
 FieldTable::FieldTable() {
   for (std::string_view name : field::kAll) texts_.emplace(name, "");
-  texts_[std::string(field::kText3)] = "50";
-  texts_[std::string(field::kText6)] = "6";
-  texts_[std::string(field::kText10)] = "0";
+  texts_[std::string(field::kLoad)] = "50";
+  texts_[std::string(field::kLpar)] = "6";
+  texts_[std::string(field::kParallelLs)] = "0";
 }
 
 std::string FieldTable::Text(std::string_view control) const {

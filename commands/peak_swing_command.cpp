@@ -29,21 +29,21 @@ std::string_view LimitMessage(PeakSwingLimit limit) {
 }  // namespace
 
 void PeakSwingCommand(FormFields& form) {
-  if (!CheckFields(form, {kText9, kText3, kText8, kText7, kText11, kLabel31, kLabel32})) return;
+  if (!CheckFields(form, {kFrequency, kLoad, kInductor, kChoke, kOutputPower, kC1, kC2})) return;
 
   PeakSwingInputs in;
-  in.f = ReadCheckedNumber(form, kText9);
-  in.ro = ReadCheckedNumber(form, kText3);
-  in.l = ReadCheckedNumber(form, kText8);
-  in.rfc = ReadCheckedNumber(form, kText7);
+  in.f = ReadCheckedNumber(form, kFrequency);
+  in.ro = ReadCheckedNumber(form, kLoad);
+  in.l = ReadCheckedNumber(form, kInductor);
+  in.rfc = ReadCheckedNumber(form, kChoke);
   // C1 and C2 are result texts and get no character check; one set by hand could still
   // hold a number no double can carry.
-  const std::optional<double> c1 = ReadNumber(form.Text(kLabel31));
-  const std::optional<double> c2 = ReadNumber(form.Text(kLabel32));
+  const std::optional<double> c1 = ReadNumber(form.Text(kC1));
+  const std::optional<double> c2 = ReadNumber(form.Text(kC2));
   if (!c1 || !c2) return form.ShowMessage(message::kNotFinite);
   in.c1 = *c1;
   in.c2 = *c2;
-  in.po = ReadCheckedNumber(form, kText11);
+  in.po = ReadCheckedNumber(form, kOutputPower);
   const std::optional<double> lpar = ReadLpar(form);
   if (!lpar) return;
   in.lpar = *lpar;
@@ -54,8 +54,8 @@ void PeakSwingCommand(FormFields& form) {
 
   // Nothing reads Vce and Ic back, so they keep the user's own separator.
   const std::string separator = form.DecimalSeparator();
-  form.SetText(kLabel48, FormatResult(peak.vce, separator));
-  form.SetText(kLabel49, FormatResult(peak.ic, separator));
+  form.SetText(kPeakVce, FormatResult(peak.vce, separator));
+  form.SetText(kPeakIc, FormatResult(peak.ic, separator));
 }
 
 }  // namespace brevanto

@@ -14,13 +14,13 @@ void SizeChokeAndInductorCommand(FormFields& form) {
   const TransistorModel model = form.SelectedModel();
   const bool parallel = model == TransistorModel::ParallelModel;
   // Ro is checked though the sizing does not use it: the next calculation will need it.
-  const bool fields_ok = parallel ? CheckFields(form, {kText9, kText1, kText4, kText3})
-                                  : CheckFields(form, {kText9, kText2, kText5, kText3});
+  const bool fields_ok = parallel ? CheckFields(form, {kFrequency, kParallelRl, kParallelCl, kLoad})
+                                  : CheckFields(form, {kFrequency, kSeriesRl, kSeriesXl, kLoad});
   if (!fields_ok) return;
 
-  const double rl = ReadCheckedNumber(form, parallel ? kText1 : kText2);
-  const double second = ReadCheckedNumber(form, parallel ? kText4 : kText5);
-  const double f = ReadCheckedNumber(form, kText9);
+  const double rl = ReadCheckedNumber(form, parallel ? kParallelRl : kSeriesRl);
+  const double second = ReadCheckedNumber(form, parallel ? kParallelCl : kSeriesXl);
+  const double f = ReadCheckedNumber(form, kFrequency);
   if (!CheckFrequencyNotZero(form, f)) return;
 
   const ChokeAndInductor sized = SizeChokeAndInductor(model, f, rl, second);
@@ -32,8 +32,8 @@ void SizeChokeAndInductorCommand(FormFields& form) {
 
   // Written with a point: the other two commands read these boxes back.
   const std::string separator = form.DecimalSeparator();
-  form.SetText(kText7, PointedResult(sized.rfc, separator));
-  form.SetText(kText8, PointedResult(sized.l, separator));
+  form.SetText(kChoke, PointedResult(sized.rfc, separator));
+  form.SetText(kInductor, PointedResult(sized.l, separator));
 }
 
 }  // namespace brevanto

@@ -33,20 +33,21 @@ FieldsOfClick FieldsOf(Click click, TransistorModel model) {
   const bool parallel = model == TransistorModel::ParallelModel;
   switch (click) {
     case Click::Command1:
-      return {
-          parallel ? Names{kText9, kText1, kText4, kText3} : Names{kText9, kText2, kText5, kText3},
-          {kText7, kText8}};
+      return {parallel ? Names{kFrequency, kParallelRl, kParallelCl, kLoad}
+                       : Names{kFrequency, kSeriesRl, kSeriesXl, kLoad},
+              {kChoke, kInductor}};
     case Click::Command2:
-      return {parallel ? Names{kText9, kText1, kText4, kText10, kText3, kText6, kText7, kText8}
-                       : Names{kText9, kText2, kText5, kText3, kText6, kText7, kText8},
-              {kLabel31, kLabel32, kLabel33, kLabel34, kLabel35, kLabel36}};
+      return {parallel ? Names{kFrequency, kParallelRl, kParallelCl, kParallelLs, kLoad, kLpar,
+                               kChoke, kInductor}
+                       : Names{kFrequency, kSeriesRl, kSeriesXl, kLoad, kLpar, kChoke, kInductor},
+              {kC1, kC2, kReq, kXeq, kForwardR, kForwardX}};
     case Click::Command5:
-      return {{kText9, kText3, kText8, kText7, kText11, kLabel31, kLabel32, kText6},
-              {kLabel48, kLabel49}};
+      return {{kFrequency, kLoad, kInductor, kChoke, kOutputPower, kC1, kC2, kLpar},
+              {kPeakVce, kPeakIc}};
     case Click::Command3: {
       Names all_but_ls;
       for (std::string_view name : kAll) {
-        if (name != kText10) all_but_ls.push_back(name);
+        if (name != kParallelLs) all_but_ls.push_back(name);
       }
       return {{}, all_but_ls};
     }
@@ -86,7 +87,7 @@ bool HoldsInfOrNan(std::string_view text) {
 // Only Vce and Ic keep the table's separator; every other result is read back, with a point.
 std::string_view SeparatorOf(std::string_view control, const FieldTable& table,
                              std::string& storage) {
-  if (control != kLabel48 && control != kLabel49) return ".";
+  if (control != kPeakVce && control != kPeakIc) return ".";
   storage = table.DecimalSeparator();
   return storage;
 }
@@ -153,8 +154,7 @@ std::string CheckMessages(Click click, const Texts& before, const Texts& after,
   if (messages.empty()) return CheckResultsShown(click, allowed, after);
   if (messages[0] != message::kNoMatch) return CheckFieldsKept(before, after, {});
   if (click != Click::Command2) return "the no-match message from " + std::string(ClickName(click));
-  return CheckFieldsKept(before, after,
-                         {kLabel31, kLabel32, kLabel33, kLabel34, kLabel35, kLabel36});
+  return CheckFieldsKept(before, after, {kC1, kC2, kReq, kXeq, kForwardR, kForwardX});
 }
 
 }  // namespace
