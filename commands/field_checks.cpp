@@ -7,29 +7,24 @@
 
 namespace brevanto {
 
-bool CheckField(FormFields& form, std::string_view control) {
+std::optional<std::string_view> FieldProblem(const FormFields& form, std::string_view control) {
   const std::string text = form.Text(control);
   const FieldMessages& messages = MessagesFor(control);
-  if (text.empty()) {
-    form.ShowMessage(messages.missing);
-    return false;
-  }
+  if (text.empty()) return messages.missing;
   // Read once for both checks: the reading is most of what a check costs.
   const std::optional<double> value = ReadNumber(text);
-  if (!messages.zero.empty()) {
-    // A number beyond the range of a double is not 0: it is caught by the character check.
-    if (value && *value == 0) {
-      form.ShowMessage(messages.zero);
-      return false;
-    }
+  // A number beyond the range of a double is not 0: it is caught by the character check.
+  if (!messages.zero.empty() && value && *value == 0) return messages.zero;
+  if (!messages.bad_characters.empty() && (!CheckNumberText(text) || !value)) {
+    return messages.bad_characters;
   }
-  if (!messages.bad_characters.empty()) {
-    if (!CheckNumberText(text) || !value) {
-      form.ShowMessage(messages.bad_characters);
-      return false;
-    }
-  }
-  return true;
+  return std::nullopt;
+}
+
+bool CheckField(FormFields& form, std::string_view control) {
+  const std::optional<std::string_view> problem = FieldProblem(form, control);
+  if (problem) form.ShowMessage(*problem);
+  return !problem;
 }
 
 bool CheckFields(FormFields& form, std::initializer_list<std::string_view> controls) {

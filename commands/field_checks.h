@@ -8,8 +8,11 @@
 
 namespace brevanto {
 
-// Makes the field's own checks (missing, then zero, then character, as it has them).
-// At the first that fails, shows that check's message and gives false.
+// The field's own checks (missing, then zero, then character, as it has them), without
+// showing anything: the message of the first that fails, or nothing when all pass.
+std::optional<std::string_view> FieldProblem(const FormFields& form, std::string_view control);
+
+// FieldProblem, with its message shown; false when a check failed.
 bool CheckField(FormFields& form, std::string_view control);
 
 // CheckField for each control in order, stopping at the first failure.

@@ -1,0 +1,25 @@
+#pragma once
+// Every figure of the design check at once, as the command line and the check window
+// show it.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "check/design.h"
+#include "check/harmonics.h"
+#include "check/match.h"
+#include "check/stress.h"
+
+namespace brevanto::check {
+
+struct CheckReport {
+  MatchPoint at_design;           // at the design frequency f
+  std::vector<MatchPoint> sweep;  // over the band
+  std::array<HarmonicPoint, 2> harmonics;
+  std::optional<PartStress> stress;  // only with Po
+};
+
+// The band must be valid (IsValidBand); an invalid one gives an empty sweep.
+CheckReport RunCheck(const Design& design, const Band& band);
+
+}  // namespace brevanto::check

@@ -1,0 +1,48 @@
+#pragma once
+// The design check: the network exactly as the window shows it, analysed over a band.
+// A Design holds numbers only, read from the texts the user sees (three-digit RFC, L,
+// C1, C2), so the check shows what building those values gives, rounding included.
+// The definitions of every figure are in docs/check.md.
+//
+// Does not throw. Every division checks its divisor first, and every figure is finite or
+// absent (std::optional): a point where the network cannot be evaluated is absent and
+// the rest of a sweep still comes out.
+#include <optional>
+
+#include "calc/matching.h"
+
+namespace brevanto::check {
+
+struct Design {
+  TransistorParameters transistor;  // model, RL, CL, Ls or XL as typed
+  double f = 0;                     // MHz, the design frequency
+  double ro = 0;                    // ohm
+  double lpar = 0;                  // nH, in series with C1 and with C2
+  double rfc = 0;                   // nH
+  double l = 0;                     // nH
+  double c1 = 0;                    // pF
+  double c2 = 0;                    // pF
+  std::optional<double> po;         // W, for the part stress
+};
+
+// N frequencies from `from` to `to` (MHz), both ends included.
+struct Band {
+  double from = 0;
+  double to = 0;
+  int points = 0;
+};
+
+inline constexpr int kMinBandPoints = 2;
+inline constexpr int kMaxBandPoints = 10001;
+inline constexpr int kDefaultBandPoints = 21;
+
+// f ± 5 %: from (f·95)/100 to (f·105)/100 in 21 points.
+Band DefaultBand(double f);
+
+// 0 < from < to, both finite, and 2 ≤ points ≤ 10001.
+bool IsValidBand(const Band& band);
+
+// The i-th frequency: from + ((to − from)·i)/(points − 1).
+double BandFrequency(const Band& band, int i);
+
+}  // namespace brevanto::check

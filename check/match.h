@@ -1,0 +1,29 @@
+#pragma once
+// The match at the collector over frequency: power-wave reflection against the
+// transistor's own impedance, Γ = (Zload − Zt*) / (Zload + Zt).
+#include <optional>
+#include <vector>
+
+#include "calc/complex.h"
+#include "check/design.h"
+
+namespace brevanto::check {
+
+struct MatchPoint {
+  double f = 0;  // MHz
+  std::optional<Complex> zload;
+  std::optional<Complex> zt;
+  // Absent where Re Zt ≤ 0 (the model delivers no power) or a value is not finite.
+  std::optional<Complex> gamma;
+  std::optional<double> return_loss_db;    // −20·log10|Γ|; absent at |Γ| = 0 (infinite)
+  std::optional<double> vswr;              // (1 + |Γ|)/(1 − |Γ|); absent at |Γ| ≥ 1
+  std::optional<double> mismatch_loss_db;  // −10·log10(1 − |Γ|²); absent at |Γ| ≥ 1
+};
+
+MatchPoint MatchAt(const Design& design, double f);
+
+// One point a frequency of the band, in increasing order; empty for a band that is not
+// valid.
+std::vector<MatchPoint> Sweep(const Design& design, const Band& band);
+
+}  // namespace brevanto::check

@@ -1,0 +1,16 @@
+#pragma once
+// An ngspice netlist of the design: the network as `.subckt brevanto_rete 1 2` (port 1 the
+// collector, port 2 the load node, ground 0; henry and farad), then a bench that drives it
+// from the transistor's current source of 1 A AC, with Ro at port 2, an `.ac` analysis
+// over the band and `.print ac` of the collector and load voltages. Numbers in full double
+// precision. Text only: the caller writes the file.
+#include <string>
+
+#include "check/design.h"
+
+namespace brevanto::check {
+
+// The band must be valid.
+std::string SpiceNetlist(const Design& design, const Band& band);
+
+}  // namespace brevanto::check
