@@ -1,7 +1,7 @@
 # Brevanto: the two commands of the README's Quick start, and the build steps behind them.
 #   make run    set up, build and start the window
 #   make test   set up, build and run every test, headless: first the ordinary build, then
-#               the same tests and a one-minute fuzz run under the sanitizers
+#               the same tests and a short fuzz run of fixed seed and length under the sanitizers
 #   make bench  the calculations, the commands and the window's start-up, measured
 #   make fuzz   a long fuzz run (FUZZ_SECONDS, FUZZ_JOBS); findings join the corpus
 # Set-up means the Debian packages below: installed when run as root, otherwise named
@@ -59,7 +59,7 @@ test: build
 
 configure-sanitized: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBREVANTO_WERROR=$(WERROR) \
-	  -DCMAKE_CXX_COMPILER=clang++ -DBREVANTO_SANITIZE=ON -DBREVANTO_BUILD_BENCH=OFF -DBREVANTO_FUZZ_JOBS=$(JOBS)
+	  -DCMAKE_CXX_COMPILER=clang++ -DBREVANTO_SANITIZE=ON -DBREVANTO_BUILD_BENCH=OFF
 
 build-sanitized: configure-sanitized
 	cmake --build $(SAN_BUILD) -j $(JOBS)

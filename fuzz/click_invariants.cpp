@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <map>
 
 #include "commands/command_messages.h"
@@ -92,6 +94,17 @@ std::string_view SeparatorOf(std::string_view control, const FieldTable& table,
   return storage;
 }
 
+// Whether a double can carry the three digits of a result text, so that the text must read
+// back as itself. Below DBL_MIN a subnormal holds fewer than three significant digits (one
+// of 203 units shows as 10.0E-322, but the double nearest 1.00e-321 is 202 units, shown as
+// 99.8E-323); and a value within half a unit of the third digit below DBL_MAX shows as
+// 18.0E+307, which is beyond the range of a double. Those texts are right, and nothing can
+// promise that they read back.
+bool HoldsThreeDigits(std::string_view text, const std::optional<double>& value) {
+  if (!value) return text.find("E+") == std::string_view::npos;  // beyond range: large only
+  return *value == 0 || std::fabs(*value) >= std::numeric_limits<double>::min();
+}
+
 std::string CheckWrittenText(std::string_view control, const std::string& text,
                              const FieldTable& table) {
   if (text.empty()) return "";
@@ -103,6 +116,7 @@ std::string CheckWrittenText(std::string_view control, const std::string& text,
   }
   if (separator != ".") return "";
   const std::optional<double> value = ReadNumber(text);
+  if (!HoldsThreeDigits(text, value)) return "";
   if (!value || PointedResult(*value, separator) != text) {
     return "the text in " + std::string(control) + " does not read back as itself: " + text;
   }
