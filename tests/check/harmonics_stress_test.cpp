@@ -16,6 +16,7 @@ struct WorkedHarmonics {
   Design design;
   const char* attenuation_2f;
   const char* attenuation_3f;
+  friend void PrintTo(const WorkedHarmonics& c, std::ostream* os) { *os << c.name; }
 };
 
 Design WithLs(Design d, double ls) {
@@ -51,6 +52,7 @@ struct WorkedStress {
   Design design;
   // C1, C2, L peak V; L, C2, RFC rms A; collector peak V and A
   const char* figures[8];
+  friend void PrintTo(const WorkedStress& c, std::ostream* os) { *os << c.name; }
 };
 
 const WorkedStress kWorkedStress[] = {
