@@ -10,24 +10,14 @@
 #include <string>
 
 #include "run_program.h"
+#include "worked_designs.h"
 
 namespace brevanto::testing {
 namespace {
 
-// The half-unit of the last digit written in `want` ("5.08786", "1.28e-05").
-double HalfLastDigit(const std::string& want) {
-  const std::size_t e = want.find_first_of("eE");
-  const std::string mantissa = want.substr(0, e);
-  const int exponent = e == std::string::npos ? 0 : std::stoi(want.substr(e + 1));
-  const std::size_t point = mantissa.find('.');
-  const int decimals = point == std::string::npos ? 0 : int(mantissa.size() - point - 1);
-  return 0.5 * std::pow(10.0, exponent - decimals);
-}
-
-void ExpectDigits(const QJsonValue& got, const std::string& want, const std::string& what) {
+void ExpectDigits(const QJsonValue& got, const char* want, const std::string& what) {
   ASSERT_TRUE(got.isDouble()) << what;
-  EXPECT_LE(std::fabs(got.toDouble() - std::stod(want)), HalfLastDigit(want) * (1 + 1e-9))
-      << what << ": " << got.toDouble() << " against " << want;
+  EXPECT_TRUE(check::testing::RoundsTo(got.toDouble(), want)) << what;
 }
 
 QJsonObject RunJson(const QStringList& arguments) {
