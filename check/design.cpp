@@ -9,8 +9,13 @@ Band DefaultBand(double f) {
 }
 
 bool IsValidBand(const Band& band) {
-  return std::isfinite(band.from) && std::isfinite(band.to) && band.from > 0 &&
-         band.from < band.to && band.points >= kMinBandPoints && band.points <= kMaxBandPoints;
+  if (!(std::isfinite(band.from) && std::isfinite(band.to) && band.from > 0 &&
+        band.from < band.to && band.points >= kMinBandPoints && band.points <= kMaxBandPoints)) {
+    return false;
+  }
+  // The last frequency is from + ((to − from)·(points − 1))/(points − 1): that product must
+  // not overflow, or the sweep's frequencies would not be finite.
+  return std::isfinite((band.to - band.from) * (band.points - 1));
 }
 
 double BandFrequency(const Band& band, int i) {

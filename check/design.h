@@ -39,7 +39,7 @@ inline constexpr int kDefaultBandPoints = 21;
 // f ± 5 %: from (f·95)/100 to (f·105)/100 in 21 points.
 Band DefaultBand(double f);
 
-// 0 < from < to, both finite, and 2 ≤ points ≤ 10001.
+// 0 < from < to, both finite, 2 ≤ points ≤ 10001, and every frequency of the band finite.
 bool IsValidBand(const Band& band);
 
 // The i-th frequency: from + ((to − from)·i)/(points − 1).

@@ -179,9 +179,18 @@ INSTANTIATE_TEST_SUITE_P(Check, BandEnds, ::testing::ValuesIn(kBands),
 
 TEST(Sweep, OfABandThatIsNotValidIsEmpty) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  const Band bands[] = {{148, 140, 5},  {140, 140, 5}, {0, 148, 5},    {-1, 148, 5},
-                        {140, 148, 1},  {140, 148, 0}, {140, 148, -3}, {140, 148, 10002},
-                        {kNaN, 148, 5}, {140, kNaN, 5}};
+  const Band bands[] = {{148, 140, 5},
+                        {140, 140, 5},
+                        {0, 148, 5},
+                        {-1, 148, 5},
+                        {140, 148, 1},
+                        {140, 148, 0},
+                        {140, 148, -3},
+                        {140, 148, 10002},
+                        {kNaN, 148, 5},
+                        {140, kNaN, 5},
+                        // (to − from)·(points − 1) overflows: the frequencies would not be finite
+                        {1e-300, 1.5e308, 3}};
   for (const Band& band : bands) {
     EXPECT_TRUE(Sweep(testing::TypicalParallel(), band).empty())
         << band.from << ":" << band.to << ":" << band.points;
