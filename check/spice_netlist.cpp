@@ -1,5 +1,6 @@
 #include "check/spice_netlist.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -32,7 +33,7 @@ class Netlist {
   // name, two nodes, value
   void Element(std::string_view name, std::string_view a, std::string_view b, double value) {
     text_.append(name).append(" ").append(a).append(" ").append(b).append(" ");
-    AppendShortest(text_, value);
+    Number(value);
     text_.push_back('\n');
   }
   void Inductor(std::string_view name, std::string_view a, std::string_view b, double nh) {
@@ -43,15 +44,25 @@ class Netlist {
   }
   void Analysis(int points, double from, double to) {
     text_.append(".ac lin ").append(std::to_string(points)).append(" ");
-    AppendShortest(text_, from);
+    Number(from);
     text_.push_back(' ');
-    AppendShortest(text_, to);
+    Number(to);
     text_.push_back('\n');
   }
-  std::string Take() { return std::move(text_); }
+  // Nothing when a number could not be written as a finite value.
+  std::optional<std::string> Take() {
+    if (!all_finite_) return std::nullopt;
+    return std::move(text_);
+  }
 
  private:
+  void Number(double value) {
+    if (!std::isfinite(value)) all_finite_ = false;
+    AppendShortest(text_, value);
+  }
+
   std::string text_;
+  bool all_finite_ = true;
 };
 
 void WriteNetwork(Netlist& n, const Design& d) {
@@ -100,7 +111,7 @@ void WriteTransistor(Netlist& n, const Design& d) {
 
 }  // namespace
 
-std::string SpiceNetlist(const Design& design, const Band& band) {
+std::optional<std::string> SpiceNetlist(const Design& design, const Band& band) {
   Netlist n;
   n.Line("* Brevanto: the output matching network and an AC bench for it (ngspice)");
   WriteNetwork(n, design);

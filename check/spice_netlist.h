@@ -4,13 +4,15 @@
 // from the transistor's current source of 1 A AC, with Ro at port 2, an `.ac` analysis
 // over the band and `.print ac` of the collector and load voltages. Numbers in full double
 // precision. Text only: the caller writes the file.
+#include <optional>
 #include <string>
 
 #include "check/design.h"
 
 namespace brevanto::check {
 
-// The band must be valid.
-std::string SpiceNetlist(const Design& design, const Band& band);
+// The band must be valid. Nothing when a value of the netlist is not finite: a band so
+// high that its frequencies overflow in hertz.
+std::optional<std::string> SpiceNetlist(const Design& design, const Band& band);
 
 }  // namespace brevanto::check

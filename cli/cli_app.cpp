@@ -43,13 +43,21 @@ bool WriteExports(const Plan& plan, const DesignRun& run, std::ostream& err) {
       written = false;
       return;
     }
-    if (const std::optional<std::string> error = WriteWholeFile(*path, make_text())) {
+    const std::optional<std::string> text = make_text();
+    if (!text) {
+      err << kProgram << "«" << *path << "» non scritto: con questi valori un numero del file "
+          << "non sarebbe finito\n";
+      written = false;
+      return;
+    }
+    if (const std::optional<std::string> error = WriteWholeFile(*path, *text)) {
       err << kProgram << *error << "\n";
       written = false;
     }
   };
   write(plan.spice_path, [&run] { return check::SpiceNetlist(*run.design, run.band); });
-  write(plan.touchstone_path, [&run] { return check::Touchstone(*run.design, run.band); });
+  write(plan.touchstone_path,
+        [&run] { return std::optional<std::string>(check::Touchstone(*run.design, run.band)); });
   return written;
 }
 

@@ -111,7 +111,7 @@ class NgspiceBench : public ::testing::TestWithParam<BenchCase> {};
 
 TEST_P(NgspiceBench, GivesTheLibrarysVoltagesAtEveryFrequency) {
   const BenchCase& c = GetParam();
-  const NgspiceRun run = RunNgspice(SpiceNetlist(c.design, c.band), c.name);
+  const NgspiceRun run = RunNgspice(SpiceNetlist(c.design, c.band).value(), c.name);
   EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Warning"), std::string::npos) << run.output;
   ASSERT_EQ(run.rows.size(), std::size_t(c.band.points)) << run.output;

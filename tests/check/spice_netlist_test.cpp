@@ -12,7 +12,7 @@ namespace brevanto::check {
 namespace {
 
 TEST(SpiceNetlist, DefinesTheNetworkAsASubcircuitAndEndsTheDeck) {
-  const std::string text = SpiceNetlist(testing::TypicalParallel(), testing::kWorkedBand);
+  const std::string text = SpiceNetlist(testing::TypicalParallel(), testing::kWorkedBand).value();
   EXPECT_NE(text.find("\n.subckt brevanto_rete 1 2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n.ends brevanto_rete\n"), std::string::npos);
   EXPECT_NE(text.find("\nXrete coll load brevanto_rete\n"), std::string::npos);
@@ -54,10 +54,18 @@ TEST(SpiceNetlist, PlacesTheTransistorsSourceAsItsModelSays) {
     SCOPED_TRACE(c.name);
     Design d = testing::TypicalParallel();
     d.transistor = c.transistor;
-    const std::string text = SpiceNetlist(d, testing::kWorkedBand);
+    const std::string text = SpiceNetlist(d, testing::kWorkedBand).value();
     for (const char* line : c.present) EXPECT_NE(text.find(line), std::string::npos) << line;
     for (const char* line : c.absent) EXPECT_EQ(text.find(line), std::string::npos) << line;
   }
+}
+
+// A valid band whose frequencies overflow once in hertz: a netlist with "inf" in its .ac
+// line would be no netlist, so there is none.
+TEST(SpiceNetlist, OfABandBeyondHertzIsAbsent) {
+  const Band band{1e302, 1.5e303, 5};
+  ASSERT_TRUE(IsValidBand(band));
+  EXPECT_FALSE(SpiceNetlist(testing::TypicalParallel(), band));
 }
 
 }  // namespace
