@@ -52,8 +52,8 @@ bool ParseScenario(const std::string& line, Scenario& scenario, std::string& err
   QJsonParseError parse_error;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &parse_error);
   if (doc.isNull() || !doc.isObject()) {
-    error = doc.isNull() ? "not JSON: " + parse_error.errorString().toStdString()
-                         : "not a JSON object";
+    error =
+        doc.isNull() ? "not JSON: " + parse_error.errorString().toStdString() : "not a JSON object";
     return false;
   }
   const QJsonObject object = doc.object();
