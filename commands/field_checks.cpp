@@ -23,7 +23,7 @@ std::optional<std::string_view> FieldProblem(const FormFields& form, std::string
 
 bool CheckField(FormFields& form, std::string_view control) {
   const std::optional<std::string_view> problem = FieldProblem(form, control);
-  if (problem) form.ShowMessage(*problem);
+  if (problem) form.ShowFieldMessage(control, *problem);
   return !problem;
 }
 
@@ -40,7 +40,7 @@ double ReadCheckedNumber(const FormFields& form, std::string_view control) {
 
 std::optional<double> ReadLpar(FormFields& form) {
   const std::optional<double> lpar = ReadNumber(form.Text(field::kLpar));
-  if (!lpar) form.ShowMessage(kLparBeyondRangeMessage);
+  if (!lpar) form.ShowFieldMessage(field::kLpar, kLparBeyondRangeMessage);
   return lpar;
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "commands/start_up_texts.h"
+
 namespace brevanto::ui {
 
 enum class ControlKind {
@@ -76,13 +78,13 @@ inline constexpr std::array<ControlRow, 76> kControls = [] {
     {"Text5",   InputBox,  8880,  1080, 1095, 285, "",     Right,  Bold, Shown::Series, "XL [ohm]"},
     {"Label5",  UnitLabel, 10080, 1080, 375,  255, kOhm,   Left,   Ohm,  Shown::Series},
     {"Label12", NameLabel, 6120,  1440, 255,  255, "Ro",   Centre, Bold, Shown::Both},
-    {"Text3",   InputBox,  6480,  1440, 1095, 285, "50",   Right,  Bold, Shown::Both, "Ro [ohm]"},
+    {"Text3",   InputBox,  6480,  1440, 1095, 285, StartUpTextOf(field::kLoad), Right, Bold, Shown::Both, "Ro [ohm]"},
     {"Label13", UnitLabel, 7680,  1440, 375,  255, kOhm,   Left,   Ohm,  Shown::Both},
     {"Label14", NameLabel, 8280,  1440, 495,  255, "Lpar", Right,  Bold, Shown::Both},
-    {"Text6",   InputBox,  8880,  1440, 1095, 285, "6",    Right,  Bold, Shown::Both, "Lpar [nH]"},
+    {"Text6",   InputBox,  8880,  1440, 1095, 285, StartUpTextOf(field::kLpar), Right, Bold, Shown::Both, "Lpar [nH]"},
     {"Label15", UnitLabel, 10080, 1440, 375,  255, "[nH]", Centre, Bold, Shown::Both},
     {"Label55", NameLabel, 6120,  1800, 375,  255, "Ls",    Centre, Bold, Shown::Parallel},
-    {"Text10",  InputBox,  6480,  1800, 1095, 285, "0",     Right,  Bold, Shown::Parallel, "Ls [nH]"},
+    {"Text10",  InputBox,  6480,  1800, 1095, 285, StartUpTextOf(field::kParallelLs), Right, Bold, Shown::Parallel, "Ls [nH]"},
     {"Label56", UnitLabel, 7680,  1800, 375,  255, "[nH]",  Centre, Bold, Shown::Parallel},
     {"Label20", NameLabel, 8520,  1800, 255,  255, "f",     Centre, Bold, Shown::Both},
     {"Text9",   InputBox,  8880,  1800, 1095, 285, "",      Right,  Bold, Shown::Both, "f [MHz]"},
