@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <array>
+#include <limits>
 
 #include "commands/clicks.h"
 #include "commands/field_names.h"
@@ -126,6 +127,8 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
     case ControlKind::InputBox: {
       auto* box = new QLineEdit(FromUtf8(row.text), this);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // No length limit: Qt's default of 32,767 characters would cut a long text silently.
+      box->setMaxLength(std::numeric_limits<int>::max());
       box->setAccessibleName(FromUtf8(row.quantity));
       return box;
     }
