@@ -14,6 +14,7 @@
 
 #include "commands/clicks.h"
 #include "commands/field_names.h"
+#include "ui/accessibility.h"
 #include "ui/circuit_picture.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
@@ -93,6 +94,7 @@ QIcon AirlinerIcon() {
 
 Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   setObjectName(QStringLiteral("Form1"));
+  InstallAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Brevanto : stadio finale con induttanza"));
   setWindowIcon(AirlinerIcon());
   setFont(WindowFont());
@@ -107,7 +109,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
     control->setObjectName(FromUtf8(row.name));
     control->setGeometry(Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height));
     SetFont(*control, row.font);
-    if (row.created_hidden) control->hide();
   }
   ConnectButtons();
   OrderTabStops();
@@ -129,7 +130,7 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // No length limit: Qt's default of 32,767 characters would cut a long text silently.
       box->setMaxLength(std::numeric_limits<int>::max());
-      box->setAccessibleName(FromUtf8(row.quantity));
+      box->setAccessibleName(FromUtf8(row.spoken));
       return box;
     }
     case ControlKind::ResultLabel: {
@@ -138,7 +139,7 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
       QLabel* label = MakeLabel(row, this);
       label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
       label->setIndent(2);
-      label->setAccessibleDescription(FromUtf8(row.quantity));
+      label->setAccessibleDescription(FromUtf8(row.spoken));
       OnWhite(*label);
       return label;
     }
@@ -161,6 +162,7 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
     case ControlKind::Picture: return new CircuitPicture(this);
     case ControlKind::ContactLabel: {
       QLabel* label = MakeLabel(row, this);
+      label->setAccessibleName(FromUtf8(row.spoken));
       label->setFrameStyle(QFrame::Box | QFrame::Plain);
       Fill(*label, kCyan);
       return label;
