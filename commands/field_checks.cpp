@@ -2,6 +2,7 @@
 
 #include "commands/command_messages.h"
 #include "commands/field_names.h"
+#include "commands/form_fields.h"
 #include "entry/field_messages.h"
 #include "entry/number_text.h"
 

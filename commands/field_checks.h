@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/form_fields.h"
-
 namespace brevanto {
+
+class FormFields;
 
 // The field's own checks (missing, then zero, then character, as it has them), without
 // showing anything: the message of the first that fails, or nothing when all pass.
