@@ -12,8 +12,12 @@ const Click* FindClick(std::string_view control) {
 }
 
 void RunClick(const Click& click, FieldTable& table) {
+  RunClick(click, table, table);
+}
+
+void RunClick(const Click& click, FieldTable& table, FormFields& form) {
   if (click.command != nullptr) {
-    click.command(table);
+    click.command(form);
   } else {
     table.SelectModel(click.model);
   }

@@ -38,5 +38,8 @@ const Click* FindClick(std::string_view control);
 
 // The click on a table of texts: the button's command, or the option's model selected.
 void RunClick(const Click& click, FieldTable& table);
+// The same with the command run over form, a FormFields in front of the table (one that
+// watches what the command does, say); an option still selects the table's model.
+void RunClick(const Click& click, FieldTable& table, FormFields& form);
 
 }  // namespace brevanto
