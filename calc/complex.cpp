@@ -31,7 +31,7 @@ std::optional<Complex> ComplexDivide(Complex x, Complex y) {
 Complex ParallelImpedance(Complex z1, Complex z2) {
   const double a = z1.re, b = z1.im, c = z2.re, d = z2.im;
   double den = Square(a + c) + Square(b + d);
-  if (den == 0) den = 1e-12;
+  if (den == 0) den = kZeroDenominatorGuard;
   const double mag2_z2 = Square(c) + Square(d);
   const double mag2_z1 = Square(a) + Square(b);
   const double re = ((a * mag2_z2) + (c * mag2_z1)) / den;

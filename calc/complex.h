@@ -21,8 +21,13 @@ Complex ComplexMultiply(Complex x, Complex y);
 // squares vanish): the quotient has no value there.
 std::optional<Complex> ComplexDivide(Complex x, Complex y);
 
+// What a denominator that is exactly 0 becomes where a formula is kept defined rather than
+// stopped: the parallel combination, and the series-to-parallel conversion of the sizing.
+// No other value, however small, is changed.
+inline constexpr double kZeroDenominatorGuard = 1e-12;
+
 // z1·z2 / (z1 + z2) from the parts. A lossless parallel resonance (z2 = −z1) makes the
-// denominator 0; it is then taken as 1e-12 and the result is 0 + j0.
+// denominator 0; it is then taken as kZeroDenominatorGuard and the result is 0 + j0.
 Complex ParallelImpedance(Complex z1, Complex z2);
 
 // True when every value is a finite double.

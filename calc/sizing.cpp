@@ -23,7 +23,7 @@ Complex ResistanceInParallel(double r, std::optional<double> x) {
 ChokeAndInductor Finish(double w, Complex z1, double xrfc, bool earlier_steps_finite) {
   const Complex zc = ParallelImpedance(z1, {0, xrfc});
   const std::optional<double> rfc = InductanceFromReactance(w, xrfc);
-  const std::optional<double> l = InductanceFromReactance(w, 8 * zc.re);
+  const std::optional<double> l = InductanceFromReactance(w, kInductorQ * zc.re);
   if (!rfc || !l || !earlier_steps_finite) return NotFinite();
   if (!AllFinite({w, z1.re, z1.im, zc.re, zc.im, *rfc, *l})) return NotFinite();
   return {SizingLimit::None, *rfc, *l};
@@ -36,7 +36,7 @@ ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl
   if (model == TransistorModel::ParallelModel) {
     const double cl = second;
     const std::optional<double> xcl = CapacitiveReactance(w, cl);
-    const double xrfc = 7 * rl;
+    const double xrfc = kChokeReactanceFactor * rl;
     const Complex z1 = ResistanceInParallel(rl, xcl);
     return Finish(w, z1, xrfc, AllFinite({xcl.value_or(0), xrfc}));
   }
@@ -44,10 +44,10 @@ ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl
   const double xl = second;
   if (rl == 0) return {SizingLimit::SeriesResistanceZero, 0, 0};
   double s = (rl * rl) + (xl * xl);
-  if (s == 0) s = 1e-12;
+  if (s == 0) s = kZeroDenominatorGuard;
   const double rp = s / rl;
   const std::optional<double> xp = xl == 0 ? std::nullopt : std::optional<double>(s / xl);
-  const double xrfc = 7 * rp;
+  const double xrfc = kChokeReactanceFactor * rp;
   const Complex z1 = ResistanceInParallel(rp, xp);
   return Finish(w, z1, xrfc, AllFinite({s, rp, xp.value_or(0), xrfc}));
 }

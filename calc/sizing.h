@@ -6,6 +6,12 @@
 
 namespace brevanto {
 
+// XRFC = kChokeReactanceFactor · RL: the choke's reactance against the transistor's
+// parallel output resistance, high enough that the choke barely loads the collector.
+inline constexpr double kChokeReactanceFactor = 7;
+// XL = kInductorQ · Re(Zc): the series inductor's Q on the resistance seen at the collector.
+inline constexpr double kInductorQ = 8;
+
 enum class SizingLimit {
   None,
   SeriesResistanceZero,  // series model with RL = 0: its parallel equivalent has no value

@@ -4,6 +4,7 @@
 
 #include "commands/field_checks.h"
 #include "commands/field_names.h"
+#include "commands/form_fields.h"
 #include "entry/field_messages.h"
 #include "entry/number_text.h"
 

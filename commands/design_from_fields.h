@@ -8,9 +8,10 @@
 #include <string_view>
 
 #include "check/design.h"
-#include "commands/form_fields.h"
 
 namespace brevanto {
+
+class FormFields;
 
 enum class DesignGap {
   None,

@@ -2,6 +2,7 @@
 
 #include "commands/command_messages.h"
 #include "commands/field_names.h"
+#include "commands/form_fields.h"
 #include "entry/field_messages.h"
 #include "entry/number_text.h"
 
@@ -23,7 +24,7 @@ std::optional<std::string_view> FieldProblem(const FormFields& form, std::string
 
 bool CheckField(FormFields& form, std::string_view control) {
   const std::optional<std::string_view> problem = FieldProblem(form, control);
-  if (problem) form.ShowMessage(*problem);
+  if (problem) form.ShowFieldMessage(control, *problem);
   return !problem;
 }
 
@@ -40,7 +41,7 @@ double ReadCheckedNumber(const FormFields& form, std::string_view control) {
 
 std::optional<double> ReadLpar(FormFields& form) {
   const std::optional<double> lpar = ReadNumber(form.Text(field::kLpar));
-  if (!lpar) form.ShowMessage(kLparBeyondRangeMessage);
+  if (!lpar) form.ShowFieldMessage(field::kLpar, kLparBeyondRangeMessage);
   return lpar;
 }
 

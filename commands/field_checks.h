@@ -4,15 +4,16 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/form_fields.h"
-
 namespace brevanto {
+
+class FormFields;
 
 // The field's own checks (missing, then zero, then character, as it has them), without
 // showing anything: the message of the first that fails, or nothing when all pass.
 std::optional<std::string_view> FieldProblem(const FormFields& form, std::string_view control);
 
-// FieldProblem, with its message shown; false when a check failed.
+// FieldProblem, with its message shown as a message about the control; false when a check
+// failed.
 bool CheckField(FormFields& form, std::string_view control);
 
 // CheckField for each control in order, stopping at the first failure.
@@ -22,7 +23,7 @@ bool CheckFields(FormFields& form, std::initializer_list<std::string_view> contr
 double ReadCheckedNumber(const FormFields& form, std::string_view control);
 
 // Lpar, read without a check: an empty or non-numeric text is 0. A number beyond the
-// range of a double shows its message and gives nothing.
+// range of a double shows its message, about Lpar, and gives nothing.
 std::optional<double> ReadLpar(FormFields& form);
 
 // Frequency 0 is a division by zero in every calculation: shows its message, gives false.

@@ -1,30 +1,11 @@
 #pragma once
-// The control names of the window's input boxes and result labels: the only way the
-// commands, the window and the scenario driver name a field.
+// The fields by name (entry/field_names.h), and the list of all of them.
 #include <array>
 #include <string_view>
 
-namespace brevanto::field {
+#include "entry/field_names.h"
 
-inline constexpr std::string_view kParallelRl = "Text1";    // RL [ohm], parallel model
-inline constexpr std::string_view kSeriesRl = "Text2";      // RL [ohm], series model
-inline constexpr std::string_view kLoad = "Text3";          // Ro [ohm]
-inline constexpr std::string_view kParallelCl = "Text4";    // CL [pF]
-inline constexpr std::string_view kSeriesXl = "Text5";      // XL [ohm]
-inline constexpr std::string_view kLpar = "Text6";          // Lpar [nH], never checked
-inline constexpr std::string_view kChoke = "Text7";         // RFC [nH]
-inline constexpr std::string_view kInductor = "Text8";      // L [nH]
-inline constexpr std::string_view kFrequency = "Text9";     // f [MHz]
-inline constexpr std::string_view kParallelLs = "Text10";   // Ls [nH]
-inline constexpr std::string_view kOutputPower = "Text11";  // Po [W]
-inline constexpr std::string_view kC1 = "Label31";          // C1 [pF]
-inline constexpr std::string_view kC2 = "Label32";          // C2 [pF]
-inline constexpr std::string_view kReq = "Label33";         // Req [ohm]
-inline constexpr std::string_view kXeq = "Label34";         // Xeq [ohm]
-inline constexpr std::string_view kForwardR = "Label35";    // R [ohm]
-inline constexpr std::string_view kForwardX = "Label36";    // X [ohm]
-inline constexpr std::string_view kPeakVce = "Label48";     // Vce picco [V]
-inline constexpr std::string_view kPeakIc = "Label49";      // Ic picco [A]
+namespace brevanto::field {
 
 // Every field, input boxes first, in the order the scenario driver lists them.
 inline constexpr std::array<std::string_view, 19> kAll{

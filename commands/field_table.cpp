@@ -1,14 +1,12 @@
 #include "commands/field_table.h"
 
 #include "commands/field_names.h"
+#include "commands/start_up_texts.h"
 
 namespace brevanto {
 
 FieldTable::FieldTable() {
-  for (std::string_view name : field::kAll) texts_.emplace(name, "");
-  texts_[std::string(field::kLoad)] = "50";
-  texts_[std::string(field::kLpar)] = "6";
-  texts_[std::string(field::kParallelLs)] = "0";
+  for (std::string_view name : field::kAll) texts_.emplace(name, StartUpTextOf(name));
 }
 
 std::string FieldTable::Text(std::string_view control) const {
@@ -24,11 +22,17 @@ void FieldTable::SetText(std::string_view control, std::string_view text) {
 }
 
 void FieldTable::ShowMessage(std::string_view message) {
+  ShowFieldMessage({}, message);
+}
+
+void FieldTable::ShowFieldMessage(std::string_view control, std::string_view message) {
   messages_.emplace_back(message);
+  message_controls_.emplace_back(control);
 }
 
 void FieldTable::ClearRecords() {
   messages_.clear();
+  message_controls_.clear();
   reads_.clear();
   writes_.clear();
 }

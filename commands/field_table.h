@@ -24,13 +24,14 @@ class FieldTable final : public FormFields {
   };
   using TextMap = std::map<std::string, std::string, ShorterFirst>;
 
-  // "50" in Text3, "6" in Text6, "0" in Text10, every other field empty; the parallel
-  // model; "." as decimal separator.
+  // The start-up texts (commands/start_up_texts.h); the parallel model; "." as decimal
+  // separator.
   FieldTable();
 
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, std::string_view text) override;
   void ShowMessage(std::string_view message) override;
+  void ShowFieldMessage(std::string_view control, std::string_view message) override;
   TransistorModel SelectedModel() const override { return model_; }
   std::string DecimalSeparator() const override { return separator_; }
 
@@ -41,6 +42,8 @@ class FieldTable final : public FormFields {
   const TextMap& Texts() const { return texts_; }
 
   const std::vector<std::string>& Messages() const { return messages_; }
+  // For each message of Messages(), the field it was about, or "" for none.
+  const std::vector<std::string>& MessageControls() const { return message_controls_; }
   // Controls in the order they were asked for; a name may repeat.
   const std::vector<std::string>& Reads() const { return reads_; }
   const std::vector<std::string>& Writes() const { return writes_; }
@@ -51,6 +54,7 @@ class FieldTable final : public FormFields {
   TransistorModel model_ = TransistorModel::ParallelModel;
   std::string separator_ = ".";
   std::vector<std::string> messages_;
+  std::vector<std::string> message_controls_;
   mutable std::vector<std::string> reads_;
   std::vector<std::string> writes_;
 };

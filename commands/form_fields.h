@@ -22,6 +22,13 @@ class FormFields {
   // One modal message: the text, an OK button, no icon, the caption "Brevanto". Returns
   // when the user has closed it.
   virtual void ShowMessage(std::string_view message) = 0;
+  // A message about one field (a control name): shown as ShowMessage shows it. The window
+  // then puts the focus in that field's box, which the text alone cannot name: Text1 and
+  // Text2 share their messages.
+  virtual void ShowFieldMessage(std::string_view control, std::string_view message) {
+    (void)control;
+    ShowMessage(message);
+  }
   // Exactly one model is always selected.
   virtual TransistorModel SelectedModel() const = 0;
   // The user's decimal separator at this moment, for the texts that show it.

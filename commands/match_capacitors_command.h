@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/form_fields.h"
-
 namespace brevanto {
+
+class FormFields;
 
 // "Calcola C1 e C2" (Command2): Req + jXeq, the C1 and C2 of a conjugate match to Ro
 // and the forward impedance R + jX as a check, all with a point for the decimal separator;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/form_fields.h"
-
 namespace brevanto {
+
+class FormFields;
 
 // "Calcola Vce e Ic" (Command5): the peak collector voltage and current for the output power
 // Po, from the RFC and L boxes and the C1 and C2 results as the user sees them. Vce and Ic

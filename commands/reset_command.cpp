@@ -1,6 +1,7 @@
 #include "commands/reset_command.h"
 
 #include "commands/field_names.h"
+#include "commands/form_fields.h"
 
 namespace brevanto {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/form_fields.h"
-
 namespace brevanto {
+
+class FormFields;
 
 // "Azzera" (Command3): empties every input box but Ls (Text10) and every result label,
 // in both models. The start-up texts are not restored: Ro and Lpar become empty too.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/form_fields.h"
-
 namespace brevanto {
+
+class FormFields;
 
 // "Dimensiona RFC e L" (Command1): sizes the choke and the series inductor from f and the
 // transistor model and writes them, in nH with a point, into the RFC and L boxes, where the

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "entry/field_names.h"
+
 namespace brevanto {
 
 namespace {
@@ -23,37 +25,38 @@ struct Row {
 };
 
 constexpr std::array kTable{
-    Row{"Text9",
+    Row{field::kFrequency,
         {"Hai dimenticato di scrivere la frequenza in MHz",
          {},
          BREVANTO_BAD_CHARACTERS("la frequenza")}},
-    Row{"Text3",
+    Row{field::kLoad,
         {"Hai dimenticato di scrivere la resistenza di carico in ohm",
          {},
          BREVANTO_BAD_CHARACTERS("resistenza di carico")}},
-    Row{"Text1", {kMissingRl, {}, kBadRl}},
-    Row{"Text2", {kMissingRl, {}, kBadRl}},
-    Row{"Text4",
+    Row{field::kParallelRl, {kMissingRl, {}, kBadRl}},
+    Row{field::kSeriesRl, {kMissingRl, {}, kBadRl}},
+    Row{field::kParallelCl,
         {"Hai dimenticato di scrivere la capacità di uscita del transistor in pF",
          {},
          BREVANTO_BAD_CHARACTERS("la capacità di uscita del transistor")}},
-    Row{"Text5",
+    Row{field::kSeriesXl,
         {"Hai dimenticato di scrivere la reattanza di uscita del transistor in ohm",
          {},
          BREVANTO_BAD_CHARACTERS("la reattanza di uscita del transistor")}},
-    Row{"Text10",
+    Row{field::kParallelLs,
         {"Hai dimenticato di scrivere la induttanza parassita di collettore Ls in nH",
          {},
          BREVANTO_BAD_CHARACTERS("la induttanza parassita di collettore")}},
-    Row{"Text7",
+    Row{field::kChoke,
         {"Hai dimenticato di scrivere RFC in nH", "RFC non può essere 0!",
          BREVANTO_BAD_CHARACTERS("RFC")}},
-    Row{"Text8", {"Hai dimenticato di scrivere L in nH", {}, BREVANTO_BAD_CHARACTERS("L")}},
-    Row{"Text11",
+    Row{field::kInductor,
+        {"Hai dimenticato di scrivere L in nH", {}, BREVANTO_BAD_CHARACTERS("L")}},
+    Row{field::kOutputPower,
         {"Hai dimenticato di scrivere la potenza d'uscita in watt",
          "La potenza d'uscita non può essere 0!", BREVANTO_BAD_CHARACTERS("Po")}},
-    Row{"Label31", {kMissingC1C2, "C1 non può essere 0!", {}}},
-    Row{"Label32", {kMissingC1C2, {}, {}}},
+    Row{field::kC1, {kMissingC1C2, "C1 non può essere 0!", {}}},
+    Row{field::kC2, {kMissingC1C2, {}, {}}},
 };
 
 constexpr FieldMessages kUnchecked{};

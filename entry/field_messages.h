@@ -1,9 +1,9 @@
 #pragma once
-// The one table of every field's messages, keyed by control name. A field's messages
-// are the same in every command that checks it, and they also say which checks the
-// field has: every checked field has the missing check; a field with a zero message
-// has the zero check; one with a bad-characters message has the character check.
-// Every command makes a field's checks in that order: missing, zero, character.
+// The one table of every field's messages, keyed by field name (entry/field_names.h). A field's
+// messages are the same in every command that checks it, and they also say which checks the field
+// has: every checked field has the missing check; a field with a zero message has the zero check;
+// one with a bad-characters message has the character check. Every command makes a field's checks
+// in that order: missing, zero, character.
 #include <string_view>
 
 namespace brevanto {
@@ -17,7 +17,7 @@ struct FieldMessages {
 // The messages of a checked field; all three empty for a field that is never checked.
 const FieldMessages& MessagesFor(std::string_view control);
 
-// Lpar (Text6) is never checked, but a number beyond the range of a double cannot be used
+// Lpar (field::kLpar) is never checked, but a number beyond the range of a double cannot be used
 // either; it is reported in the words of the other fields' bad-characters messages.
 extern const std::string_view kLparBeyondRangeMessage;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a typed number may hold, and the number it holds. Locale-free: the decimal point
 // is always ".", whatever the user's locale, and a ',' ends a number.
-// Does not throw; allocates only for a text that holds a decimal number.
+// Does not throw. Reads through copies of the text and of its digits, which take a heap
+// block only when longer than a std::string holds inline (some 15 characters).
 #include <optional>
 #include <string_view>
 

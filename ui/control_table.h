@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "commands/start_up_texts.h"
+
 namespace brevanto::ui {
 
 enum class ControlKind {
@@ -41,10 +43,10 @@ struct ControlRow {
   TextAlign align;
   FontKind font;
   Shown shown;
-  // Quantity and unit, for a screen reader: the accessible name of an input box, the
-  // accessible description of a result label.
-  std::string_view quantity = {};
-  bool created_hidden = false;
+  // For a screen reader: the quantity and unit that are an input box's accessible name and
+  // a result label's accessible description (its name stays its text, the value), and the
+  // contact label's name.
+  std::string_view spoken = {};
 };
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -62,27 +64,28 @@ inline constexpr std::array<ControlRow, 76> kControls = [] {
     {"Option1", OptionButton, 6480, 240, 2055, 375, "Parametri del transistor parallelo", Left, Window, Shown::Both},
     {"Option2", OptionButton, 8880, 240, 2055, 375, "Parametri del transistor serie", Left, Window, Shown::Both},
 
-    // Transistor and circuit inputs: name label, input box, unit label.
-    {"Label1",  NameLabel, 6120,  720, 255,  255, "RL", Centre, Bold, Shown::Parallel},
+    // Transistor and circuit inputs: name label, input box, unit label. The rows of one
+    // model stand in the order a layout shows or hides them (ui/model_layout.cpp).
     {"Text1",   InputBox,  6480,  720, 1095, 285, "",   Right,  Bold, Shown::Parallel, "RL [ohm], modello parallelo"},
+    {"Label1",  NameLabel, 6120,  720, 255,  255, "RL", Centre, Bold, Shown::Parallel},
     {"Label11", UnitLabel, 7680,  720, 375,  255, kOhm, Left,   Ohm,  Shown::Parallel},
+    {"Label2",  NameLabel, 6120,  1080, 255,  255, "CL",   Centre, Bold, Shown::Parallel},
+    {"Label40", UnitLabel, 7680,  1080, 375,  255, "[pF]", Left,   Bold, Shown::Parallel},
+    {"Text4",   InputBox,  6480,  1080, 1095, 285, "",     Right,  Bold, Shown::Parallel, "CL [pF]"},
     {"Label3",  NameLabel, 8520,  720, 255,  255, "RL", Centre, Bold, Shown::Series},
     {"Text2",   InputBox,  8880,  720, 1095, 285, "",   Right,  Bold, Shown::Series, "RL [ohm], modello serie"},
     {"Label6",  UnitLabel, 10080, 720, 375,  255, kOhm, Left,   Ohm,  Shown::Series},
-    {"Label2",  NameLabel, 6120,  1080, 255,  255, "CL",   Centre, Bold, Shown::Parallel},
-    {"Text4",   InputBox,  6480,  1080, 1095, 285, "",     Right,  Bold, Shown::Parallel, "CL [pF]"},
-    {"Label40", UnitLabel, 7680,  1080, 375,  255, "[pF]", Left,   Bold, Shown::Parallel, {}, true},
     {"Label4",  NameLabel, 8520,  1080, 255,  255, "XL",   Left,   Bold, Shown::Series},
     {"Text5",   InputBox,  8880,  1080, 1095, 285, "",     Right,  Bold, Shown::Series, "XL [ohm]"},
     {"Label5",  UnitLabel, 10080, 1080, 375,  255, kOhm,   Left,   Ohm,  Shown::Series},
     {"Label12", NameLabel, 6120,  1440, 255,  255, "Ro",   Centre, Bold, Shown::Both},
-    {"Text3",   InputBox,  6480,  1440, 1095, 285, "50",   Right,  Bold, Shown::Both, "Ro [ohm]"},
+    {"Text3",   InputBox,  6480,  1440, 1095, 285, StartUpTextOf(field::kLoad), Right, Bold, Shown::Both, "Ro [ohm]"},
     {"Label13", UnitLabel, 7680,  1440, 375,  255, kOhm,   Left,   Ohm,  Shown::Both},
     {"Label14", NameLabel, 8280,  1440, 495,  255, "Lpar", Right,  Bold, Shown::Both},
-    {"Text6",   InputBox,  8880,  1440, 1095, 285, "6",    Right,  Bold, Shown::Both, "Lpar [nH]"},
+    {"Text6",   InputBox,  8880,  1440, 1095, 285, StartUpTextOf(field::kLpar), Right, Bold, Shown::Both, "Lpar [nH]"},
     {"Label15", UnitLabel, 10080, 1440, 375,  255, "[nH]", Centre, Bold, Shown::Both},
+    {"Text10",  InputBox,  6480,  1800, 1095, 285, StartUpTextOf(field::kParallelLs), Right, Bold, Shown::Parallel, "Ls [nH]"},
     {"Label55", NameLabel, 6120,  1800, 375,  255, "Ls",    Centre, Bold, Shown::Parallel},
-    {"Text10",  InputBox,  6480,  1800, 1095, 285, "0",     Right,  Bold, Shown::Parallel, "Ls [nH]"},
     {"Label56", UnitLabel, 7680,  1800, 375,  255, "[nH]",  Centre, Bold, Shown::Parallel},
     {"Label20", NameLabel, 8520,  1800, 255,  255, "f",     Centre, Bold, Shown::Both},
     {"Text9",   InputBox,  8880,  1800, 1095, 285, "",      Right,  Bold, Shown::Both, "f [MHz]"},
@@ -145,7 +148,7 @@ inline constexpr std::array<ControlRow, 76> kControls = [] {
     {"Label24", Note, 120, 6480, 9015, 495, "f = frequenza in MHz; Po = potenza d'uscita in Watt; Vce e Ic di picco sono i valori della sola componente alternata calcolati in regime lineare sinusoidale ( classe A )", Left, Window, Shown::Both},
 
     // Contact label: the stand stays, with no address on it.
-    {"Label54", ContactLabel, 9480, 6600, 1575, 375, "", Centre, Window, Shown::Both},
+    {"Label54", ContactLabel, 9480, 6600, 1575, 375, "", Centre, Window, Shown::Both, "Contatto, senza indirizzo"},
   }};
 }();
 // clang-format on

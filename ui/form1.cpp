@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <array>
+#include <limits>
 
-#include "commands/match_capacitors_command.h"
-#include "commands/peak_swing_command.h"
-#include "commands/reset_command.h"
-#include "commands/size_choke_and_inductor_command.h"
+#include "commands/clicks.h"
+#include "commands/field_names.h"
+#include "ui/accessibility.h"
 #include "ui/circuit_picture.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
@@ -94,6 +94,7 @@ QIcon AirlinerIcon() {
 
 Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   setObjectName(QStringLiteral("Form1"));
+  InstallAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Brevanto : stadio finale con induttanza"));
   setWindowIcon(AirlinerIcon());
   setFont(WindowFont());
@@ -108,7 +109,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
     control->setObjectName(FromUtf8(row.name));
     control->setGeometry(Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height));
     SetFont(*control, row.font);
-    if (row.created_hidden) control->hide();
   }
   ConnectButtons();
   OrderTabStops();
@@ -120,7 +120,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
 
   // Start-up: the parallel model, applied as a click on Option1 applies it.
   qobject_cast<QRadioButton*>(Control(QStringLiteral("Option1")))->setChecked(true);
-  Control(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
+  Control(FromUtf8(field::kParallelRl))->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* Form1::MakeControl(const ControlRow& row) {
@@ -128,7 +128,9 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
     case ControlKind::InputBox: {
       auto* box = new QLineEdit(FromUtf8(row.text), this);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      box->setAccessibleName(FromUtf8(row.quantity));
+      // No length limit: Qt's default of 32,767 characters would cut a long text silently.
+      box->setMaxLength(std::numeric_limits<int>::max());
+      box->setAccessibleName(FromUtf8(row.spoken));
       return box;
     }
     case ControlKind::ResultLabel: {
@@ -137,7 +139,7 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
       QLabel* label = MakeLabel(row, this);
       label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
       label->setIndent(2);
-      label->setAccessibleDescription(FromUtf8(row.quantity));
+      label->setAccessibleDescription(FromUtf8(row.spoken));
       OnWhite(*label);
       return label;
     }
@@ -160,6 +162,7 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
     case ControlKind::Picture: return new CircuitPicture(this);
     case ControlKind::ContactLabel: {
       QLabel* label = MakeLabel(row, this);
+      label->setAccessibleName(FromUtf8(row.spoken));
       label->setFrameStyle(QFrame::Box | QFrame::Plain);
       Fill(*label, kCyan);
       return label;
@@ -169,23 +172,20 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
 }
 
 void Form1::ConnectButtons() {
-  auto button = [this](const char* name) {
-    return qobject_cast<QAbstractButton*>(Control(QString::fromLatin1(name)));
-  };
-  connect(button("Option1"), &QAbstractButton::toggled, this, [this](bool checked) {
-    if (checked) ApplyModelLayout(*this, TransistorModel::ParallelModel);
-  });
-  connect(button("Option2"), &QAbstractButton::toggled, this, [this](bool checked) {
-    if (checked) ApplyModelLayout(*this, TransistorModel::SeriesModel);
-  });
-  connect(button("Command1"), &QAbstractButton::clicked, this,
-          [this] { Run(SizeChokeAndInductorCommand); });
-  connect(button("Command2"), &QAbstractButton::clicked, this,
-          [this] { Run(MatchCapacitorsCommand); });
-  connect(button("Command3"), &QAbstractButton::clicked, this, [this] { Run(ResetCommand); });
+  for (const Click& click : kClicks) {
+    auto* button = qobject_cast<QAbstractButton*>(Control(FromUtf8(click.control)));
+    if (click.command != nullptr) {
+      connect(button, &QAbstractButton::clicked, this,
+              [this, command = click.command] { command(fields_); });
+    } else {
+      connect(button, &QAbstractButton::toggled, this, [this, model = click.model](bool checked) {
+        if (checked) ApplyModelLayout(*this, model);
+      });
+    }
+  }
   // "Esci" ends the program at once: no question, nothing saved.
-  connect(button("Command4"), &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
-  connect(button("Command5"), &QAbstractButton::clicked, this, [this] { Run(PeakSwingCommand); });
+  connect(qobject_cast<QAbstractButton*>(Control(QStringLiteral("Command4"))),
+          &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
 }
 
 void Form1::OrderTabStops() {
@@ -208,10 +208,6 @@ void Form1::ShowMessage(const QString& message) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brevanto"), message, QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.exec();
-}
-
-void Form1::Run(void (*command)(FormFields&)) {
-  command(fields_);
 }
 
 }  // namespace brevanto::ui

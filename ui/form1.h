@@ -31,7 +31,6 @@ class Form1 final : public QWidget {
   QWidget* MakeControl(const ControlRow& row);
   void ConnectButtons();
   void OrderTabStops();
-  void Run(void (*command)(FormFields&));
 
   WindowFields fields_;
 };

@@ -1,13 +1,10 @@
 // brevanto: the window, and nothing else; the program ends when the window closes or
 // "Esci" is clicked.
-#include <QApplication>
-
+#include "ui/application.h"
 #include "ui/form1.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("Brevanto"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("brevanto"));
+int main(int, char** argv) {
+  brevanto::ui::Application app(argv[0]);
   brevanto::ui::Form1 window;
   window.show();
   return QApplication::exec();

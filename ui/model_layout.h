@@ -1,9 +1,10 @@
 #pragma once
-// The parallel and the series layouts: which of the model-dependent controls show. A layout
-// changes visibility only; what was typed into the other model's boxes stays there, hidden.
-#include <QWidget>
-
+// The parallel and the series layouts: which of the model-dependent controls show, as the
+// control table's Shown column says. A layout changes visibility only; what was typed into
+// the other model's boxes stays there, hidden.
 #include "calc/transistor_model.h"
+
+class QWidget;
 
 namespace brevanto::ui {
 

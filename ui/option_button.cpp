@@ -6,8 +6,30 @@
 
 namespace brevanto::ui {
 
+namespace {
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+}  // namespace
+
 OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {}
+
+QRect OptionButton::IndicatorRect(const QStyleOptionButton& option) const {
+  return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+}
+
+QRect OptionButton::ContentsRect(const QStyleOptionButton& option) const {
+  return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
+QRect OptionButton::CaptionRect(const QStyleOptionButton& option) const {
+  return fontMetrics().boundingRect(ContentsRect(option), kCaptionFlags, text()) & rect();
+}
+
+QRect OptionButton::DrawnRect() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return IndicatorRect(option) | CaptionRect(option);
+}
 
 void OptionButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -15,17 +37,15 @@ void OptionButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
 
   QStyleOptionButton indicator = option;
-  indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+  indicator.rect = IndicatorRect(option);
   painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
-
-  const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-  painter.drawItemText(contents, flags, option.palette, isEnabled(), text(), QPalette::WindowText);
+  painter.drawItemText(ContentsRect(option), kCaptionFlags, option.palette, isEnabled(), text(),
+                       QPalette::WindowText);
 
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(option);
-    focus.rect = painter.boundingRect(contents, flags, text()).adjusted(-1, 0, 1, 0) & rect();
+    focus.rect = CaptionRect(option).adjusted(-1, 0, 1, 0) & rect();
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }

@@ -6,6 +6,8 @@
 // a click anywhere on the button selects it, on either line of its caption.
 #include <QRadioButton>
 
+class QStyleOptionButton;
+
 namespace brevanto::ui {
 
 class OptionButton final : public QRadioButton {
@@ -14,10 +16,20 @@ class OptionButton final : public QRadioButton {
  public:
   OptionButton(const QString& caption, QWidget* parent);
 
+  // What the button draws, in its own coordinates: the indicator and the caption's lines.
+  // A screen reader is told this rectangle (ui/accessibility.h), not the one line that a
+  // plain radio button's caption would take.
+  QRect DrawnRect() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+ private:
+  QRect IndicatorRect(const QStyleOptionButton& option) const;
+  QRect CaptionRect(const QStyleOptionButton& option) const;   // the lines of the caption
+  QRect ContentsRect(const QStyleOptionButton& option) const;  // where the caption may go
 };
 
 }  // namespace brevanto::ui

@@ -26,6 +26,14 @@ void WindowFields::ShowMessage(std::string_view message) {
   window_.ShowMessage(FromUtf8(message));
 }
 
+void WindowFields::ShowFieldMessage(std::string_view control, std::string_view message) {
+  window_.ShowMessage(FromUtf8(message));
+  auto* box = qobject_cast<QLineEdit*>(window_.Control(FromUtf8(control)));
+  if (box == nullptr || !box->isVisible()) return;
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+}
+
 TransistorModel WindowFields::SelectedModel() const {
   return window_.SelectedModel();
 }

@@ -16,6 +16,10 @@ class WindowFields final : public FormFields {
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, std::string_view text) override;
   void ShowMessage(std::string_view message) override;
+  // Once the box is closed, the focus goes into the input box the message is about, with
+  // its text selected, so that typing replaces it; a message about a result label leaves
+  // the focus where it was.
+  void ShowFieldMessage(std::string_view control, std::string_view message) override;
   TransistorModel SelectedModel() const override;
   // Read from QLocale() each time, so a result shows the separator in force when it is made.
   std::string DecimalSeparator() const override;

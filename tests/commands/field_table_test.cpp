@@ -4,7 +4,10 @@
 
 #include "command_fixture.h"
 #include "commands/field_names.h"
+#include "commands/match_capacitors_command.h"
+#include "commands/peak_swing_command.h"
 #include "commands/reset_command.h"
+#include "commands/size_choke_and_inductor_command.h"
 
 namespace brevanto {
 namespace {
@@ -42,6 +45,62 @@ TEST(FieldTable, UnknownControlsHoldNothing) {
   EXPECT_EQ(form.Text("Text99"), "");
   EXPECT_EQ(form.Texts().size(), field::kAll.size());
 }
+
+// Which field a command's message is about: the one box to put right, or none. Text1 and
+// Text2 share their messages, so only the command can tell which of them it checked.
+struct MessageControlCase {
+  const char* name;
+  TransistorModel model;
+  testing::Texts texts;
+  void (*command)(FormFields&);
+  const char* control;  // "" for a message about no field
+};
+
+class MessageControl : public testing::CommandTest,
+                       public ::testing::WithParamInterface<MessageControlCase> {};
+
+TEST_P(MessageControl, NamesTheFieldOfAFieldMessageOnly) {
+  const MessageControlCase& c = GetParam();
+  form.SelectModel(c.model);
+  Set(c.texts);
+  Run(c.command);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(form.MessageControls(), (std::vector<std::string>{c.control}));
+}
+
+const testing::Texts kParallelStage{{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}};
+const testing::Texts kSeriesStage{{"Text9", "144"}, {"Text2", "2.99"}, {"Text5", "2.74"}};
+
+testing::Texts With(testing::Texts texts, const testing::Texts& more) {
+  texts.insert(texts.end(), more.begin(), more.end());
+  return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MessageControl,
+    ::testing::Values(
+        MessageControlCase{"parallel_RL", testing::kParallel, With(kParallelStage, {{"Text1", ""}}),
+                           SizeChokeAndInductorCommand, "Text1"},
+        MessageControlCase{"series_RL", testing::kSeries, With(kSeriesStage, {{"Text2", "x"}}),
+                           SizeChokeAndInductorCommand, "Text2"},
+        MessageControlCase{"RFC_zero", testing::kParallel,
+                           With(kParallelStage, {{"Text7", "0"}, {"Text8", "31.7"}}),
+                           MatchCapacitorsCommand, "Text7"},
+        MessageControlCase{"Lpar_beyond_range", testing::kSeries,
+                           With(kSeriesStage, {{"Text6", "1e999"}}), MatchCapacitorsCommand,
+                           "Text6"},
+        MessageControlCase{
+            "C1_missing", testing::kParallel,
+            With(kParallelStage, {{"Text7", "42.6"}, {"Text8", "31.7"}, {"Text11", "10"}}),
+            PeakSwingCommand, "Label31"},
+        MessageControlCase{"zero_frequency", testing::kParallel,
+                           With(kParallelStage, {{"Text9", "0"}}), SizeChokeAndInductorCommand, ""},
+        MessageControlCase{"no_match", testing::kParallel,
+                           With(kParallelStage, {{"Text7", "42.6"}, {"Text8", "0"}}),
+                           MatchCapacitorsCommand, ""},
+        MessageControlCase{"series_RL_zero", testing::kSeries, With(kSeriesStage, {{"Text2", "0"}}),
+                           SizeChokeAndInductorCommand, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class Reset : public testing::CommandTest {};
 

@@ -7,6 +7,8 @@
 
 #include "scenario.h"
 #ifdef BREVANTO_SCENARIO_WINDOW
+#include <QApplication>
+
 #include "window_form.h"
 #endif
 

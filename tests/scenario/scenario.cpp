@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "commands/clicks.h"
 #include "commands/field_names.h"
 
 namespace brevanto::scenario {
@@ -14,13 +15,6 @@ namespace {
 
 bool IsField(const std::string& name) {
   return std::find(field::kAll.begin(), field::kAll.end(), name) != field::kAll.end();
-}
-
-bool IsClick(const std::string& name) {
-  for (const char* click : {"Command1", "Command2", "Command3", "Command5", "Option1", "Option2"}) {
-    if (name == click) return true;
-  }
-  return false;
 }
 
 void AppendJsonString(std::string& out, const std::string& text) {
@@ -52,8 +46,8 @@ bool ParseScenario(const std::string& line, Scenario& scenario, std::string& err
   QJsonParseError parse_error;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &parse_error);
   if (doc.isNull() || !doc.isObject()) {
-    error = doc.isNull() ? "not JSON: " + parse_error.errorString().toStdString()
-                         : "not a JSON object";
+    error =
+        doc.isNull() ? "not JSON: " + parse_error.errorString().toStdString() : "not a JSON object";
     return false;
   }
   const QJsonObject object = doc.object();
@@ -105,7 +99,7 @@ bool ParseScenario(const std::string& line, Scenario& scenario, std::string& err
     }
     for (const QJsonValue& click : object.value("clicks").toArray()) {
       const std::string name = click.toString().toStdString();
-      if (!click.isString() || !IsClick(name)) {
+      if (!click.isString() || FindClick(name) == nullptr) {
         error = "clicks: \"" + name + "\" is not a button or option";
         return false;
       }

@@ -16,7 +16,7 @@ struct Scenario {
   TransistorModel model = TransistorModel::ParallelModel;
   std::string locale = "C";
   std::vector<std::pair<std::string, std::string>> fields;
-  std::vector<std::string> clicks;  // Command1, Command2, Command3, Command5, Option1, Option2
+  std::vector<std::string> clicks;  // control names of commands/clicks.h
 };
 
 // Parses one line; on failure gives false and says why in error.

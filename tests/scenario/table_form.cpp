@@ -2,11 +2,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "commands/clicks.h"
 #include "commands/field_table.h"
-#include "commands/match_capacitors_command.h"
-#include "commands/peak_swing_command.h"
-#include "commands/reset_command.h"
-#include "commands/size_choke_and_inductor_command.h"
 #include "scenario.h"
 
 namespace brevanto::scenario {
@@ -29,12 +26,7 @@ class TableForm final : public ScenarioForm {
 
   std::vector<std::string> Click(const std::string& control) override {
     table_.ClearRecords();
-    if (control == "Command1") SizeChokeAndInductorCommand(table_);
-    if (control == "Command2") MatchCapacitorsCommand(table_);
-    if (control == "Command3") ResetCommand(table_);
-    if (control == "Command5") PeakSwingCommand(table_);
-    if (control == "Option1") table_.SelectModel(TransistorModel::ParallelModel);
-    if (control == "Option2") table_.SelectModel(TransistorModel::SeriesModel);
+    if (const brevanto::Click* click = FindClick(control)) RunClick(*click, table_);
     return table_.Messages();
   }
 

@@ -2,10 +2,11 @@
 // The scenario driver's form with the real window: a fresh Form1 for each scenario under
 // the offscreen platform, texts typed into the real boxes, the real buttons clicked and
 // each message box closed with its OK button.
-#include <QApplication>
 #include <memory>
 
 #include "scenario.h"
+
+class QApplication;
 
 namespace brevanto::scenario {
 

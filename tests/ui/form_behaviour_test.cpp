@@ -69,6 +69,8 @@ class FormBehaviourTest : public QObject {
   void enterAndEscapePressNoButton();
   void messageBox_data();
   void messageBox();
+  void focusAfterMessage_data();
+  void focusAfterMessage();
   void typicalUseWithDecimalComma();
   void programEnds_data();
   void programEnds();
@@ -306,6 +308,56 @@ void FormBehaviourTest::messageBox() {
   const QStringList texts = FieldTexts();
   QCOMPARE(Click("Command1"), QStringList{message});
   QCOMPARE(FieldTexts(), texts);
+}
+
+void FormBehaviourTest::focusAfterMessage_data() {
+  QTest::addColumn<bool>("series");
+  QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("focus");  // the box that gets the focus, or the button itself
+  const QStringList parallel{"Text9", "144", "Text1", "5.5", "Text4", "-118"};
+  QTest::newRow("parallel RL rejected")
+      << false << QStringList{"Text9", "144", "Text1", "5,5"} << "Command1"
+      << "Text1";
+  QTest::newRow("series RL rejected, the same text as the parallel RL's")
+      << true << QStringList{"Text9", "144", "Text2", "2,99", "Text5", "2.74"} << "Command1"
+      << "Text2";
+  QTest::newRow("parallel f missing") << false << QStringList{"Text9", ""} << "Command2"
+                                      << "Text9";
+  QTest::newRow("Lpar beyond range")
+      << false << parallel + QStringList{"Text6", "1e999"} << "Command2"
+      << "Text6";
+  QTest::newRow("C1 missing is about a label")
+      << false << parallel + QStringList{"Text7", "42.6", "Text8", "31.7", "Text11", "10"}
+      << "Command5"
+      << "Command5";
+  QTest::newRow("zero frequency is a limit")
+      << false << parallel + QStringList{"Text9", "0"} << "Command1"
+      << "Command1";
+  QTest::newRow("no match") << false << parallel + QStringList{"Text7", "42.6", "Text8", "0"}
+                            << "Command2"
+                            << "Command2";
+}
+
+// Once a message about a box is closed, the focus is in that box with its text selected,
+// so that typing replaces the rejected text; any other message leaves the focus alone.
+void FormBehaviourTest::focusAfterMessage() {
+  QFETCH(bool, series);
+  QFETCH(QStringList, typed);
+  QFETCH(QString, button);
+  QFETCH(QString, focus);
+  if (series) Button("Option2")->click();
+  for (qsizetype i = 0; i + 1 < typed.size(); i += 2) Type(typed[i], typed[i + 1]);
+  QCOMPARE(Click(button).size(), 1);
+  // The focus within the window, as it comes back when the platform activates the window
+  // again (the offscreen platform leaves that to the caller).
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QCOMPARE(QApplication::focusWidget(), Control(focus));
+  if (auto* box = qobject_cast<QLineEdit*>(Control(focus))) {
+    QCOMPARE(box->selectedText(), Text(box));
+    QVERIFY(box->text().isEmpty() || box->hasSelectedText());
+  }
 }
 
 // The 144 MHz stage of the README, typed and clicked as a user would, in a locale whose

@@ -2,19 +2,23 @@
 // start-up text, alignment, font and visibility, held against a table written out from
 // the window's description; then the window itself, the fit of every caption, the picture
 // and the fixed places under a resize.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTest>
 #include <memory>
 
 #include "offscreen_test_main.h"
 #include "ui/circuit_picture.h"
 #include "ui/form1.h"
+#include "ui/option_button.h"
 
 using brevanto::ui::Form1;
 
@@ -162,6 +166,10 @@ class FormLayoutTest : public QObject {
   void captionsFit_data();
   void captionsFit();
   void picture();
+  void pictureRenderedAtDeviceRatio();
+  void accessibleInterfaces_data();
+  void accessibleInterfaces();
+  void optionButtonsReportWhatTheyDraw();
   void resizeMovesNothing_data();
   void resizeMovesNothing();
 
@@ -334,6 +342,95 @@ void FormLayoutTest::picture() {
   QVERIFY(picture->contentsRect().width() >= 391);
   QVERIFY(picture->contentsRect().height() >= 160);
   QCOMPARE(picture->contentsRect().topLeft(), QPoint(picture->frameWidth(), picture->frameWidth()));
+}
+
+// The picture is copied from a pixmap rendered at the window's device pixel ratio, so it
+// shows exactly the pixels the drawing gives at that ratio: sharp, not a scaled image.
+// CTest runs this once more at scale 2 (QT_SCALE_FACTOR).
+void FormLayoutTest::pictureRenderedAtDeviceRatio() {
+  auto* picture = qobject_cast<brevanto::ui::CircuitPicture*>(Control("Image1"));
+  const qreal ratio = picture->devicePixelRatioF();
+  const QImage shown = picture->grab().toImage();
+  QCOMPARE(picture->Rendered().devicePixelRatio(), ratio);
+
+  QSvgRenderer renderer(QStringLiteral(":/brevanto/circuit.svg"));
+  const QSize size = picture->NaturalSize();
+  QImage expected(QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)),
+                  QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::white);
+  QPainter painter(&expected);
+  painter.scale(ratio, ratio);
+  renderer.render(&painter, QRectF(QPointF(0, 0), size));
+  painter.end();
+
+  const int inset = qRound(picture->frameWidth() * ratio);
+  const QImage drawn =
+      shown.copy(QRect(QPoint(inset, inset), expected.size())).convertToFormat(expected.format());
+  QCOMPARE(drawn.size(), expected.size());
+  QVERIFY(drawn == expected);
+}
+
+void FormLayoutTest::accessibleInterfaces_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("text");  // set first, for a result label
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");  // "" where any is fine
+  QTest::newRow("picture") << "Image1"
+                           << "" << int(QAccessible::Graphic) << "Schema della rete d'uscita"
+                           << "";
+  QTest::newRow("contact label") << "Label54"
+                                 << "" << int(QAccessible::StaticText)
+                                 << "Contatto, senza indirizzo"
+                                 << "";
+  QTest::newRow("result label: its value, then what it is")
+      << "Label31"
+      << "46.4E+00" << int(QAccessible::StaticText) << "46.4E+00"
+      << "C1 [pF]";
+  QTest::newRow("Option1") << "Option1"
+                           << "" << int(QAccessible::RadioButton)
+                           << "Parametri del transistor parallelo"
+                           << "";
+  QTest::newRow("Option2") << "Option2"
+                           << "" << int(QAccessible::RadioButton)
+                           << "Parametri del transistor serie"
+                           << "";
+}
+
+// What a screen reader is told of a control: its role and its name.
+void FormLayoutTest::accessibleInterfaces() {
+  QFETCH(QString, control);
+  QFETCH(QString, text);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  QWidget* widget = Control(qPrintable(control));
+  if (!text.isEmpty()) qobject_cast<QLabel*>(widget)->setText(text);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(iface != nullptr);
+  QCOMPARE(int(iface->role()), role);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  if (!description.isEmpty()) QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+// An option button's caption takes two lines; a screen reader's highlight covers both, and
+// the checked state follows the selection.
+void FormLayoutTest::optionButtonsReportWhatTheyDraw() {
+  const QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Control("Image1"));
+  const QString sentence = picture->text(QAccessible::Description);
+  QVERIFY(sentence.endsWith('.'));
+  QVERIFY2(!sentence.chopped(1).contains(QStringLiteral(". ")), qPrintable(sentence));
+
+  for (const char* name : {"Option1", "Option2"}) {
+    auto* button = qobject_cast<brevanto::ui::OptionButton*>(Control(name));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    const QRect drawn = button->DrawnRect();
+    QCOMPARE(iface->rect(), QRect(button->mapToGlobal(drawn.topLeft()), drawn.size()));
+    QVERIFY2(drawn.height() > button->fontMetrics().height(), name);
+    QVERIFY(button->rect().contains(drawn));
+    QCOMPARE(iface->state().checked, button->isChecked());
+  }
+  QVERIFY(QAccessible::queryAccessibleInterface(Control("Option1"))->state().checked);
 }
 
 void FormLayoutTest::resizeMovesNothing_data() {

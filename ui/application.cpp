@@ -1,0 +1,11 @@
+#include "ui/application.h"
+
+namespace brevanto::ui {
+
+Application::Application(char* program_name)
+    : ProgramNameOnly(program_name), QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv) {
+  setApplicationName(QStringLiteral("Brevanto"));
+  setDesktopFileName(QStringLiteral("brevanto"));
+}
+
+}  // namespace brevanto::ui
