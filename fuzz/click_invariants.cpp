@@ -7,12 +7,9 @@
 #include <limits>
 #include <map>
 
+#include "commands/clicks.h"
 #include "commands/command_messages.h"
 #include "commands/field_names.h"
-#include "commands/match_capacitors_command.h"
-#include "commands/peak_swing_command.h"
-#include "commands/reset_command.h"
-#include "commands/size_choke_and_inductor_command.h"
 #include "entry/number_text.h"
 #include "entry/result_text.h"
 
@@ -173,23 +170,12 @@ std::string CheckMessages(Click click, const Texts& before, const Texts& after,
 
 }  // namespace
 
-void RunClick(Click click, FieldTable& table, WatchedTable& watched) {
-  switch (click) {
-    case Click::Command1: return SizeChokeAndInductorCommand(watched);
-    case Click::Command2: return MatchCapacitorsCommand(watched);
-    case Click::Command3: return ResetCommand(watched);
-    case Click::Command5: return PeakSwingCommand(watched);
-    case Click::Option1: return table.SelectModel(TransistorModel::ParallelModel);
-    case Click::Option2: return table.SelectModel(TransistorModel::SeriesModel);
-  }
-}
-
 std::string ClickAndCheck(Click click, FieldTable& table) {
   const FieldsOfClick allowed = FieldsOf(click, table.SelectedModel());
   const Texts before = table.Texts();
   table.ClearRecords();
   WatchedTable watched(table);
-  RunClick(click, table, watched);
+  brevanto::RunClick(brevanto::kClicks[static_cast<std::size_t>(click)], table, watched);
   const Texts& after = table.Texts();
 
   std::string broken = CheckMessages(click, before, after, allowed, table.Messages());

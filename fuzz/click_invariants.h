@@ -22,6 +22,9 @@ class WatchedTable final : public FormFields {
     table_.SetText(control, text);
   }
   void ShowMessage(std::string_view message) override { table_.ShowMessage(message); }
+  void ShowFieldMessage(std::string_view control, std::string_view message) override {
+    table_.ShowFieldMessage(control, message);
+  }
   TransistorModel SelectedModel() const override { return table_.SelectedModel(); }
   std::string DecimalSeparator() const override { return table_.DecimalSeparator(); }
 
@@ -32,9 +35,6 @@ class WatchedTable final : public FormFields {
   FieldTable& table_;
   std::vector<std::pair<std::string, std::string>> written_;
 };
-
-// Runs the click on the table as the window would.
-void RunClick(Click click, FieldTable& table, WatchedTable& watched);
 
 // Runs the click and gives a description of the first invariant it breaks, or "" when
 // it keeps them all.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/clicks.h"
 #include "commands/field_names.h"
 
 namespace brevanto::fuzz {
@@ -9,10 +10,16 @@ namespace brevanto::fuzz {
 namespace {
 
 constexpr std::array<std::string_view, 3> kSeparators{"\u066B", ".", ","};  // by byte % 3
-constexpr std::array<Click, 6> kClicks{Click::Option1,  Click::Command1, Click::Command2,
-                                       Click::Command3, Click::Option2,  Click::Command5};
-constexpr std::array<std::string_view, 6> kClickNames{"Option1",  "Command1", "Command2",
-                                                      "Command3", "Option2",  "Command5"};
+// A click byte is an index into the commands' table of clicks, in that table's order.
+constexpr bool NamesItsClick(Click click, std::string_view control) {
+  return brevanto::kClicks[static_cast<std::size_t>(click)].control == control;
+}
+static_assert(brevanto::kClicks.size() == 6 && NamesItsClick(Click::Option1, "Option1") &&
+              NamesItsClick(Click::Command1, "Command1") &&
+              NamesItsClick(Click::Command2, "Command2") &&
+              NamesItsClick(Click::Command3, "Command3") &&
+              NamesItsClick(Click::Option2, "Option2") &&
+              NamesItsClick(Click::Command5, "Command5"));
 constexpr unsigned char kFirstToken = 0x80;
 constexpr unsigned char kLastToken = 0x8F;
 
@@ -69,7 +76,7 @@ FuzzScenario Decode(const std::uint8_t* data, std::size_t size) {
   std::size_t line_end = bytes.find('\n', 2);
   for (std::size_t i = 2; i < std::min(line_end, bytes.size()); ++i) {
     if (scenario.clicks.size() == kMaxClicks) break;
-    scenario.clicks.push_back(kClicks[data[i] % kClicks.size()]);
+    scenario.clicks.push_back(static_cast<Click>(data[i] % brevanto::kClicks.size()));
   }
   while (line_end < bytes.size()) {
     const std::size_t start = line_end + 1;
@@ -111,14 +118,13 @@ std::optional<std::string> Encode(const FuzzScenario& scenario) {
 }
 
 std::string_view ClickName(Click click) {
-  return kClickNames[static_cast<std::size_t>(click)];
+  return brevanto::kClicks[static_cast<std::size_t>(click)].control;
 }
 
 std::optional<Click> ClickNamed(std::string_view name) {
-  for (std::size_t i = 0; i < kClickNames.size(); ++i) {
-    if (kClickNames[i] == name) return kClicks[i];
-  }
-  return std::nullopt;
+  const brevanto::Click* click = brevanto::FindClick(name);
+  if (!click) return std::nullopt;
+  return static_cast<Click>(click - brevanto::kClicks.data());
 }
 
 }  // namespace brevanto::fuzz

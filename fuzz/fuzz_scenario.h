@@ -29,6 +29,7 @@
 
 namespace brevanto::fuzz {
 
+// The index of a click in the commands' table of clicks (commands/clicks.h).
 enum class Click { Option1, Command1, Command2, Command3, Option2, Command5 };
 
 inline constexpr std::size_t kMaxClicks = 12;
