@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Brevanto"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("brevanto"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(BREVANTO_APP_ID));
   brevanto::ui::Form1 window;
   window.show();
   return QApplication::exec();
