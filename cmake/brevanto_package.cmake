@@ -4,8 +4,6 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevanto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(BREVANTO_PACKAGE_CONTACT "Brevanto maintainers <maintainers@brevanto.invalid>"
-  CACHE STRING "The package's Maintainer field: a name and an e-mail address")
 set(CPACK_PACKAGE_CONTACT ${BREVANTO_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "output matching network of a VHF transistor power amplifier")
@@ -25,6 +23,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The exported netlists run in ngspice; the programs themselves never call it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS ngspice)
 set(CPACK_STRIP_FILES ON)
+# Two builds of the package give the same bytes: CPack stamps the archives' members with
+# SOURCE_DATE_EPOCH where it is set, so cpack sets it to the release date unless the
+# caller has.
+execute_process(COMMAND date -u -d ${BREVANTO_RELEASE_DATE} +%s
+  OUTPUT_VARIABLE BREVANTO_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/brevanto_cpack_options.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+  "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+  "  set(ENV{SOURCE_DATE_EPOCH} ${BREVANTO_RELEASE_EPOCH})\n"
+  "endif()\n")
 # Only the package: a source archive of this tree is git's job.
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

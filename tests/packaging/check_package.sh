@@ -29,6 +29,8 @@ grep -qw ngspice <<<"$(field Suggests)" || fail "ngspice is not suggested"
 expected=(
   ./usr/bin/brevanto
   "./usr/share/applications/$id.desktop"
+  ./usr/share/doc/brevanto/changelog.gz
+  ./usr/share/doc/brevanto/copyright
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   ./usr/share/man/man1/brevanto.1.gz
   "./usr/share/metainfo/$id.metainfo.xml")
@@ -61,7 +63,7 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 # gzip -n: no file name and no time stamp in the header (flag byte 3, time bytes 4-7).
-for page in "$root"/usr/share/man/man1/*.gz; do
+for page in "$root"/usr/share/man/man1/*.gz "$root"/usr/share/doc/brevanto/changelog.gz; do
   header=$(od -An -tx1 -N8 "$page" | tr -d ' \n')
   [ "${header:0:4}" = 1f8b ] || fail "$(basename "$page") is not gzip"
   [ $((0x${header:6:2} & 0x08)) = 0 ] || fail "$(basename "$page") stores its file name"
