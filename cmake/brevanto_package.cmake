@@ -20,6 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The one dependency no binary names: the window's places and line breaks are measured in
+# Liberation Sans, and another face overflows its labels.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # The exported netlists run in ngspice; the programs themselves never call it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS ngspice)
 set(CPACK_STRIP_FILES ON)

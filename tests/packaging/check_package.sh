@@ -24,6 +24,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 grep -qw ngspice <<<"$(field Suggests)" || fail "ngspice is not suggested"
 ! grep -qw ngspice <<<"$depends" || fail "ngspice is a dependency: $depends"
+# The window's layout is measured in Liberation Sans, which no binary links.
+grep -qw fonts-liberation2 <<<"$depends" || fail "fonts-liberation2 is not a dependency: $depends"
 
 # Exactly these files, no header, library or test on the way.
 expected=(
