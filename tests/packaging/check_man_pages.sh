@@ -22,7 +22,7 @@ for page in "$@"; do
   if [ "$name" = brevanto-cli ] && [ -n "$cli" ]; then
     # The tags of the OPTIONS section are the lines indented by seven spaces there.
     in_page=$(printf '%s\n' "$rendered" |
-      sed -n '/^OPTIONS/,/^[A-Z]/p' | grep -E '^ {7}--' | grep -oE -- '--[a-z-]+' | sort -u)
+      sed -n '/^OPTIONS/,/^[A-Z]/p' | grep -E '^ {7}-' | grep -oE -- '--[a-z-]+' | sort -u)
     in_help=$("$cli" --help | grep -oE -- '(^|[ ,])--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort -u)
     missing=$(comm -13 <(printf '%s\n' "$in_page") <(printf '%s\n' "$in_help"))
     stale=$(comm -23 <(printf '%s\n' "$in_page") <(printf '%s\n' "$in_help"))
