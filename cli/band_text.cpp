@@ -32,7 +32,11 @@ std::optional<check::Band> ReadBand(std::string_view text) {
     return std::nullopt;
   }
   const check::Band band{*parts[0], *parts[1], static_cast<int>(points)};
-  if (!check::IsValidBand(band)) return std::nullopt;
+  // The last frequency is from + (to − from)·(points − 1)/(points − 1): its product must
+  // not overflow, or the sweep's frequencies would not be finite.
+  if (!check::IsValidBand(band) || !std::isfinite((band.to - band.from) * (band.points - 1))) {
+    return std::nullopt;
+  }
   return band;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/display_number.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "cli/machine_number.h"
 
@@ -17,10 +18,13 @@ std::string WithSeparator(std::string digits, std::string_view separator) {
 }  // namespace
 
 std::string FixedNumber(double value, int decimals, std::string_view separator) {
-  // The largest double has 309 digits before the point.
-  char buffer[400];
+  if (!std::isfinite(value)) return std::string(kAbsent);
+  // Beyond a billion the digits before the point would swamp a table: "1.000e+12".
+  const std::chars_format format =
+      std::fabs(value) < 1e9 ? std::chars_format::fixed : std::chars_format::scientific;
+  char buffer[64];
   const std::to_chars_result result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+      std::to_chars(buffer, buffer + sizeof buffer, value, format, decimals);
   std::string digits(buffer, result.ptr);
   if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string::npos) {
     digits.erase(0, 1);
@@ -34,6 +38,7 @@ std::string FixedNumber(const std::optional<double>& value, int decimals,
 }
 
 std::string ShortNumber(double value, std::string_view separator) {
+  if (!std::isfinite(value)) return std::string(kAbsent);
   return WithSeparator(MachineNumber(value), separator);
 }
 

@@ -13,13 +13,14 @@ namespace brevanto::cli {
 // total reflection): never inf or nan.
 inline constexpr std::string_view kAbsent = "—";
 
-// value must be finite. A value that rounds to zero shows no minus sign.
+// A value that rounds to zero shows no minus sign; one of a billion or more shows an
+// exponent; one that is not finite shows the dash.
 std::string FixedNumber(double value, int decimals, std::string_view separator);
 std::string FixedNumber(const std::optional<double>& value, int decimals,
                         std::string_view separator);
 
 // The shortest text that reads back to the same double (a frequency such as 136.8),
-// with the separator.
+// with the separator; the dash for one that is not finite.
 std::string ShortNumber(double value, std::string_view separator);
 
 // "4.082 - j2.390", or the dash.

@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "cli/machine_number.h"
@@ -36,7 +37,7 @@ void JsonWriter::String(std::string_view key, std::string_view text) {
 
 void JsonWriter::Number(std::string_view key, std::optional<double> value) {
   Key(key);
-  out_ += value ? MachineNumber(*value) : "null";
+  out_ += value && std::isfinite(*value) ? MachineNumber(*value) : "null";
   first_ = false;
 }
 

@@ -16,6 +16,7 @@ class JsonWriter {
   void BeginArray(std::string_view key = {});
   void EndArray();
   void String(std::string_view key, std::string_view text);
+  // An absent value, or one that is not finite, is null.
   void Number(std::string_view key, std::optional<double> value);
   // [re, im], or null.
   void ComplexPair(std::string_view key, const std::optional<Complex>& value);
