@@ -41,7 +41,14 @@ class Netlist {
   void Capacitor(std::string_view name, std::string_view a, std::string_view b, double pf) {
     Element(name, a, b, pf * kFaradPerPicofarad);
   }
-  std::string& text() { return text_; }
+  void Analysis(int points, double from, double to) {
+    text_.append(".ac lin ").append(std::to_string(points)).append(" ");
+    AppendShortest(text_, from);
+    text_.push_back(' ');
+    AppendShortest(text_, to);
+    text_.push_back('\n');
+  }
+  std::string Take() { return std::move(text_); }
 
  private:
   std::string text_;
@@ -77,23 +84,18 @@ void WriteTransistor(Netlist& n, const Design& d) {
   n.Line("* The transistor: 1 A across RL + jXL, XL realised at the design frequency.");
   n.Line("Itr 0 coll DC 0 AC 1");
   const double w = AngularFactor(d.f);
-  std::optional<double> value;
-  if (t.xl > 0) {
-    value = InductanceFromReactance(w, t.xl);
-    if (value) {
-      n.Element("Rl", "coll", "x", t.rl);
-      n.Inductor("Lxl", "x", "0", *value);
-      return;
-    }
-  } else if (t.xl < 0) {
-    value = CapacitanceFromReactance(w, t.xl);
-    if (value) {
-      n.Element("Rl", "coll", "x", t.rl);
-      n.Capacitor("Cxl", "x", "0", *value);
-      return;
-    }
+  const std::optional<double> lx = t.xl > 0 ? InductanceFromReactance(w, t.xl) : std::nullopt;
+  const std::optional<double> cx = t.xl < 0 ? CapacitanceFromReactance(w, t.xl) : std::nullopt;
+  if (!lx && !cx) {
+    n.Element("Rl", "coll", "0", t.rl);
+    return;
   }
-  n.Element("Rl", "coll", "0", t.rl);
+  n.Element("Rl", "coll", "x", t.rl);
+  if (lx) {
+    n.Inductor("Lxl", "x", "0", *lx);
+  } else {
+    n.Capacitor("Cxl", "x", "0", *cx);
+  }
 }
 
 }  // namespace
@@ -107,12 +109,10 @@ std::string SpiceNetlist(const Design& design, const Band& band) {
   n.Element("Ro", "load", "0", design.ro);
   n.Line("* The band, each frequency multiplied by 3.14159265358979/pi: the simulator's");
   n.Line("* angular frequency is then the calculator's.");
-  std::string& text = n.text();
-  text.append(".ac lin ").append(std::to_string(band.points)).append(" ");
-  AppendShortest(text, SimulatorFrequency(band.from));
-  text.append(" ");
-  AppendShortest(text, SimulatorFrequency(band.to));
-  text.append("\n");
+  n.Analysis(band.points, SimulatorFrequency(band.from), SimulatorFrequency(band.to));
+  // One page, one table wide enough for the four columns (vr()/vi() would make ngspice
+  // look for branch currents and warn, so real() and imag() of v()). ngspice takes the
+  // printed digits only from its numdgt variable, which a .control section sets.
   n.Line(".options nopage");
   n.Line(".width out=256");
   n.Line(".print ac real(v(coll)) imag(v(coll)) real(v(load)) imag(v(load))");
@@ -120,7 +120,7 @@ std::string SpiceNetlist(const Design& design, const Band& band) {
   n.Line("set numdgt=16");
   n.Line(".endc");
   n.Line(".end");
-  return std::move(text);
+  return n.Take();
 }
 
 }  // namespace brevanto::check

@@ -99,6 +99,8 @@ struct BenchCase {
 const BenchCase kBenches[] = {
     {"parallel", testing::TypicalParallel(), testing::kWorkedBand},
     {"parallel_wide", testing::TypicalParallel(), {120, 440, 201}},
+    // The longest band: every row on one page, in one table.
+    {"parallel_most_points", testing::TypicalParallel(), {140, 148, 10001}},
     {"parallel_ls", WithLs(testing::TypicalParallel(), 1), {120, 440, 201}},
     {"series", testing::TypicalSeries(), testing::kWorkedBand},
     {"series_wide", testing::TypicalSeries(), {120, 440, 201}},

@@ -42,8 +42,10 @@ std::optional<QStringList> CommandLine(const QJsonObject& scenario) {
     }
     arguments << option + "=" + it.value().toString();
   }
+  const bool rfc = fields.contains("Text7");
+  if (rfc != fields.contains("Text8")) return std::nullopt;  // --rfc goes with --l
   QStringList clicks;
-  if (!fields.contains("Text7") && !fields.contains("Text8")) clicks << "Command1";
+  if (!rfc) clicks << "Command1";
   clicks << "Command2";
   if (fields.contains("Text11")) clicks << "Command5";
   if (scenario["clicks"].toVariant().toStringList() != clicks) return std::nullopt;
