@@ -88,7 +88,7 @@ cli=$root/usr/bin/brevanto-cli
 if [ -x "$cli" ]; then
   [ "$(cd "$root" && "$cli" --version)" = "brevanto-cli $version" ] ||
     fail "brevanto-cli --version says '$("$cli" --version)'"
-  # The installed, stripped program, far from the build tree.
+  # The installed, stripped program, run from the unpacked tree.
   report=$(cd "$root" && "$cli" --f 144 --rl 5.5 --cl -118 2>&1) ||
     fail "the typical use failed: $report"
   grep -q '46\.4E+00' <<<"$report" || fail "the typical use lacks C1 46.4E+00: $report"
