@@ -4,6 +4,7 @@
 #               the same tests and a short fuzz run of fixed seed and length under the sanitizers
 #   make bench  the calculations, the commands and the window's start-up, measured
 #   make fuzz   a long fuzz run (FUZZ_SECONDS, FUZZ_JOBS); findings join the corpus
+#   make package  the Debian package, build/brevanto_<version>_<architecture>.deb
 # Set-up means the Debian packages below: installed when run as root, otherwise named
 # in the one apt-get line to run.
 
@@ -25,9 +26,10 @@ WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev fonts-liberation2 \
-            clang libclang-rt-14-dev clang-format ngspice
+            clang libclang-rt-14-dev clang-format ngspice \
+            dpkg-dev file binutils appstream desktop-file-utils groff-base man-db lintian
 
-.PHONY: all deps configure build test run clean bench configure-sanitized build-sanitized test-sanitized fuzz
+.PHONY: all deps configure build test run clean bench package configure-sanitized build-sanitized test-sanitized fuzz
 
 all: build
 
@@ -81,6 +83,10 @@ fuzz: build-sanitized
 # The figures of the README's Performance section.
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/brevanto-bench
+
+# CPack reads the package's dependencies from the programs with dpkg-shlibdeps (dpkg-dev).
+package: build
+	cmake --build $(BUILD) --target package
 
 run: build
 	$(BUILD)/bin/brevanto

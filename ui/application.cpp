@@ -5,7 +5,7 @@ namespace brevanto::ui {
 Application::Application(char* program_name)
     : ProgramNameOnly(program_name), QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv) {
   setApplicationName(QStringLiteral("Brevanto"));
-  setDesktopFileName(QStringLiteral("brevanto"));
+  setDesktopFileName(QStringLiteral(BREVANTO_APP_ID));
 }
 
 }  // namespace brevanto::ui
