@@ -25,7 +25,7 @@ WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev fonts-liberation2 \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev ngspice
 
 .PHONY: all deps configure build test run clean bench configure-sanitized build-sanitized test-sanitized fuzz
 

@@ -17,6 +17,11 @@ std::optional<Complex> TransistorImpedanceAt(const Design& design, double f);
 // jXRFC ∥ (jXL + j(XC1 + XLpar) + (Ro ∥ j(XC2 + XLpar))).
 std::optional<Complex> LoadImpedanceAt(const Design& design, double f);
 
+// Vc at f′: the collector's voltage (port 1 of the network) when the transistor's current
+// source drives 1 A: Zp·Zload/(Zt + Zload), Zp being the impedance across the source
+// (RL ∥ jXCL, or RL + jX).
+std::optional<Complex> CollectorVoltageAt(const Design& design, double f);
+
 // Vo at f′: the voltage on Ro when the transistor's current source (across RL ∥ jXCL in
 // the parallel model, across RL + jX in the series model) drives 1 A.
 std::optional<Complex> OutputVoltageAt(const Design& design, double f);

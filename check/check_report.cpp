@@ -1,0 +1,14 @@
+#include "check/check_report.h"
+
+namespace brevanto::check {
+
+CheckReport RunCheck(const Design& design, const Band& band) {
+  CheckReport report;
+  report.at_design = MatchAt(design, design.f);
+  report.sweep = Sweep(design, band);
+  report.harmonics = Harmonics(design);
+  report.stress = Stress(design);
+  return report;
+}
+
+}  // namespace brevanto::check

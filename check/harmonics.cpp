@@ -1,0 +1,40 @@
+#include "check/harmonics.h"
+
+#include <cmath>
+
+#include "calc/floating_point_guard.h"
+#include "check/impedance.h"
+#include "check/network_arithmetic.h"
+
+namespace brevanto::check {
+
+namespace {
+
+// 20·log10(|Vo(f)| / |Vo(n·f)|); nothing where either voltage is absent or 0.
+std::optional<double> Attenuation(const std::optional<Complex>& fundamental,
+                                  const std::optional<Complex>& harmonic) {
+  if (!fundamental || !harmonic) return std::nullopt;
+  const double a = Magnitude(*fundamental);
+  const double b = Magnitude(*harmonic);
+  if (!(a > 0) || !(b > 0) || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+  const double db = 20 * (std::log10(a) - std::log10(b));
+  if (!std::isfinite(db)) return std::nullopt;
+  return db;
+}
+
+}  // namespace
+
+std::array<HarmonicPoint, 2> Harmonics(const Design& design) {
+  const std::optional<Complex> fundamental = OutputVoltageAt(design, design.f);
+  std::array<HarmonicPoint, 2> result;
+  for (int k = 0; k < 2; ++k) {
+    const int n = k + 2;
+    const double fn = n * design.f;
+    result[k].n = n;
+    result[k].match = MatchAt(design, fn);
+    result[k].attenuation_db = Attenuation(fundamental, OutputVoltageAt(design, fn));
+  }
+  return result;
+}
+
+}  // namespace brevanto::check

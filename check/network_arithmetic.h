@@ -1,0 +1,45 @@
+#pragma once
+// The few complex operations the check needs beyond calc/, each with its divisor
+// checked first: a quotient that has no value, or that overflows, is absent.
+#include <cmath>
+#include <optional>
+
+#include "calc/complex.h"
+
+namespace brevanto::check {
+
+inline Complex Add(Complex x, Complex y) {
+  return {x.re + y.re, x.im + y.im};
+}
+
+inline Complex Subtract(Complex x, Complex y) {
+  return {x.re - y.re, x.im - y.im};
+}
+
+inline Complex Scale(Complex x, double k) {
+  return {x.re * k, x.im * k};
+}
+
+inline double Magnitude(Complex x) {
+  return std::hypot(x.re, x.im);
+}
+
+inline bool IsFinite(Complex x) {
+  return std::isfinite(x.re) && std::isfinite(x.im);
+}
+
+// x / y; nothing where y is 0 or the quotient is not finite.
+inline std::optional<Complex> Divide(Complex x, Complex y) {
+  if (!IsFinite(x) || !IsFinite(y)) return std::nullopt;
+  const std::optional<Complex> q = ComplexDivide(x, y);
+  if (!q || !IsFinite(*q)) return std::nullopt;
+  return q;
+}
+
+// z1·z2 / (z1 + z2); nothing at a lossless parallel resonance (z1 + z2 = 0), where the
+// combination is an open circuit.
+inline std::optional<Complex> Parallel(Complex z1, Complex z2) {
+  return Divide(ComplexMultiply(z1, z2), Add(z1, z2));
+}
+
+}  // namespace brevanto::check

@@ -1,0 +1,14 @@
+#include "check/shortest_number.h"
+
+#include <array>
+#include <charconv>
+
+namespace brevanto::check {
+
+void AppendShortest(std::string& out, double value) {
+  std::array<char, 32> buffer;  // the longest shortest form of a double has 24 characters
+  const std::to_chars_result r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), r.ptr);
+}
+
+}  // namespace brevanto::check
