@@ -6,8 +6,7 @@
 
 namespace brevanto::charts {
 
-void PaintChart(QChart& chart, const QSizeF& layout_size, QPainter& painter,
-                const QRectF& target) {
+void PaintChart(QChart& chart, const QSizeF& layout_size, QPainter& painter, const QRectF& target) {
   QGraphicsScene scene;
   scene.addItem(&chart);
   chart.resize(layout_size);

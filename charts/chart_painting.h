@@ -9,7 +9,6 @@ class QPainter;
 
 namespace brevanto::charts {
 
-void PaintChart(QChart& chart, const QSizeF& layout_size, QPainter& painter,
-                const QRectF& target);
+void PaintChart(QChart& chart, const QSizeF& layout_size, QPainter& painter, const QRectF& target);
 
 }  // namespace brevanto::charts

@@ -17,8 +17,8 @@ QString DesignFrequencyName(double f);
 // that another series names.
 void HideFromLegend(QChart& chart, QAbstractSeries* series);
 
-QPen TracePen();           // the swept figure
-QPen DesignMarkerPen();    // the design frequency
+QPen TracePen();         // the swept figure
+QPen DesignMarkerPen();  // the design frequency
 QColor DesignMarkerColour();
 
 }  // namespace brevanto::charts

@@ -51,9 +51,10 @@ QCategoryAxis* AngleAxis() {
 QValueAxis* MagnitudeAxis() {
   auto* axis = new QValueAxis;
   axis->setRange(0, 1);
-  axis->setTickCount(6);
+  // Figures at 0, 0.5 and 1 only, fainter circles every 0.1: the VSWR circles stay legible.
+  axis->setTickCount(3);
+  axis->setMinorTickCount(4);
   axis->setLabelFormat(QStringLiteral("%.1f"));
-  axis->setTitleText(QStringLiteral("|Γ|"));
   return axis;
 }
 
@@ -62,15 +63,30 @@ void Attach(QChart& chart, QAbstractSeries* series) {
   for (QAbstractAxis* axis : chart.axes()) series->attachAxis(axis);
 }
 
-void AddVswrCircle(QChart& chart, double vswr, Qt::PenStyle style) {
+// A dashed circle of constant VSWR, named on the circle itself rather than in the legend,
+// at `label_angle` of the chart's axis: the lower left, where a matched network's trace
+// seldom goes, a different angle for each circle so that the names stand apart.
+void AddVswrCircle(QChart& chart, double vswr, Qt::PenStyle style, double label_angle) {
+  const QColor grey(0x5e, 0x5c, 0x64);
+  const double radius = ReflectionForVswr(vswr);
   auto* circle = new QLineSeries;
-  circle->setName(QStringLiteral("ROS %1").arg(QLocale().toString(vswr)));
-  QPen pen(QColor(0x5e, 0x5c, 0x64), 1);
+  QPen pen(grey, 1);
   pen.setStyle(style);
   circle->setPen(pen);
-  const double radius = ReflectionForVswr(vswr);
   for (int angle = 0; angle <= 360; angle += 5) circle->append(angle, radius);
   Attach(chart, circle);
+  HideFromLegend(chart, circle);
+
+  auto* name = new QScatterSeries;
+  name->setMarkerSize(4);
+  name->setColor(grey);
+  name->setBorderColor(grey);
+  name->setPointLabelsFormat(QStringLiteral("ROS %1").arg(QLocale().toString(vswr)));
+  name->setPointLabelsColor(grey);
+  name->setPointLabelsVisible(true);
+  name->append(label_angle, radius);
+  Attach(chart, name);
+  HideFromLegend(chart, name);
 }
 
 // The trace of Γ in stretches that never jump across the axis' 0°/360° seam: where two
@@ -117,9 +133,9 @@ std::unique_ptr<QPolarChart> ReflectionChart(const check::CheckReport& report, d
   chart->addAxis(AngleAxis(), QPolarChart::PolarOrientationAngular);
   chart->addAxis(MagnitudeAxis(), QPolarChart::PolarOrientationRadial);
 
-  AddVswrCircle(*chart, 1.5, Qt::DotLine);
-  AddVswrCircle(*chart, 2, Qt::DashLine);
-  AddVswrCircle(*chart, 3, Qt::DashDotLine);
+  AddVswrCircle(*chart, 1.5, Qt::DotLine, 250);
+  AddVswrCircle(*chart, 2, Qt::DashLine, 230);
+  AddVswrCircle(*chart, 3, Qt::DashDotLine, 210);
 
   bool named = false;
   for (const std::vector<PolarPoint>& stretch : Stretches(report.sweep)) {

@@ -25,10 +25,9 @@ std::optional<double> Magnitude(const std::optional<Complex>& z) {
 
 std::vector<FigureLine> MatchLines(const check::MatchPoint& point, std::string_view separator) {
   return {
-      {"Zt, impedenza del transistor", ComplexText(point.zt, separator), "Ω"},
-      {"Zload, impedenza vista dal collettore", ComplexText(point.zload, separator), "Ω"},
-      {"|Γ|, modulo del coefficiente di riflessione", FigureText(Magnitude(point.gamma), separator),
-       ""},
+      {"Zt del transistor", ComplexText(point.zt, separator), "Ω"},
+      {"Zload vista dal collettore", ComplexText(point.zload, separator), "Ω"},
+      {"|Γ|", FigureText(Magnitude(point.gamma), separator), ""},
       {"Perdita di ritorno", FigureText(point.return_loss_db, separator), "dB"},
       {"ROS (VSWR)", FigureText(point.vswr, separator), ""},
       {"Perdita per disadattamento", FigureText(point.mismatch_loss_db, separator), "dB"},
@@ -56,8 +55,8 @@ std::vector<FigureLine> HarmonicLines(const check::CheckReport& report,
   std::vector<FigureLine> lines;
   for (const check::HarmonicPoint& harmonic : report.harmonics) {
     const std::string n = std::to_string(harmonic.n);
-    lines.push_back({"Attenuazione della " + n + "ª armonica (" + n + "f)",
-                     FigureText(harmonic.attenuation_db, separator), "dB"});
+    lines.push_back(
+        {n + "ª armonica (" + n + "f)", FigureText(harmonic.attenuation_db, separator), "dB"});
   }
   return lines;
 }

@@ -21,8 +21,7 @@ struct FigureLine {
   std::string_view unit;  // UTF-8, empty for a pure number
 };
 
-inline constexpr std::string_view kNoMatchYetLine =
-    "Calcolare prima C1 e C2 (\"Calcola C1 e C2\")";
+inline constexpr std::string_view kNoMatchYetLine = "Calcolare prima C1 e C2 (\"Calcola C1 e C2\")";
 inline constexpr std::string_view kFrequencyNotPositiveLine =
     "Per la verifica la frequenza f deve essere maggiore di 0";
 inline constexpr std::string_view kNoPowerLine =
@@ -33,10 +32,10 @@ inline constexpr std::string_view kC1RatingNote =
     "C1 blocca anche la continua: la sua tensione di lavoro deve coprire Vcc più la tensione "
     "di picco indicata.";
 inline constexpr std::string_view kHarmonicMeaning =
-    "Quanto più debole dell'armonica fondamentale l'armonica arriva al carico, a parità di "
-    "corrente di collettore. Sommarvi quanto la corrente armonica del transistor sta sotto la "
-    "fondamentale (dipende dalla classe di funzionamento), poi confrontare con il limite delle "
-    "emissioni spurie della stazione.";
+    "Di quanto ogni armonica arriva al carico più debole della fondamentale, a parità di "
+    "corrente di collettore. Per il suo livello in uscita sommarvi quanto la corrente armonica "
+    "del transistor sta sotto la fondamentale (dipende dalla classe di funzionamento), poi "
+    "confrontare con il limite delle emissioni spurie della stazione.";
 inline constexpr std::string_view kSeriesModelNote =
     "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa (XL ≥ 0) o "
     "una capacità fissa (XL < 0); il costruttore non dà altro.";
@@ -52,8 +51,8 @@ struct CheckView {
   check::CheckReport report;
   std::vector<FieldLine> inputs;
   std::vector<FieldLine> results;
-  std::vector<FigureLine> match;      // at the design frequency
-  std::vector<FigureLine> stress;     // empty when stress_gap says why
+  std::vector<FigureLine> match;   // at the design frequency
+  std::vector<FigureLine> stress;  // empty when stress_gap says why
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
   explicit operator bool() const { return gap.empty(); }

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <vector>
 
 #include "charts/chart_painting.h"
@@ -26,7 +27,7 @@ constexpr double kColumnGap = 6;  // mm
 constexpr double kColumnWidth = (kContentWidth - kColumnGap) / 2;
 constexpr double kRowHeight = 4.6;  // mm
 // The charts are laid out as on a screen, then scaled onto the page.
-const QSizeF kChartLayout(470, 420);
+const QSizeF kChartLayout(440, 430);
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -89,11 +90,17 @@ class Page {
   double Table(double x, double y, double width, const QString& heading,
                const std::vector<Row>& rows) {
     y += Text(x, y, width, heading, Face(9.5, true)) + 0.8;
-    const double unit_width = 9;
-    const double text_width = 24;
-    const double name_width = width - text_width - unit_width - 2;
     const QFont font = Face(8.5);
     const QFont bold = Face(8.5, true);
+    // The figures' column as wide as its widest text: a complex impedance stays on one line.
+    const QFontMetricsF metrics(bold, painter_.device());
+    double text_width = 20;
+    for (const Row& row : rows) {
+      text_width =
+          std::max(text_width, (metrics.horizontalAdvance(row.text) * 25.4) / kDotsPerInch + 1);
+    }
+    const double unit_width = 8;
+    const double name_width = width - text_width - unit_width - 2;
     bool shaded = false;
     for (const Row& row : rows) {
       if (shaded) {
@@ -144,22 +151,22 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
   const double picture_height =
       natural.width() > 0 ? (kColumnWidth * natural.height()) / natural.width() : 0;
   DrawCircuit(painter, Page::Units(QRectF(left, y, kColumnWidth, picture_height)));
-  const double inputs_end = page.Table(right, y, kColumnWidth, QStringLiteral("Dati"),
-                                       Rows(view.inputs));
+  const double inputs_end =
+      page.Table(right, y, kColumnWidth, QStringLiteral("Dati"), Rows(view.inputs));
   y = std::max(y + picture_height, inputs_end) + 3;
 
-  const QString at_f = QStringLiteral("Adattamento a f = %1 MHz")
-                           .arg(QLocale().toString(view.design.f, 'g', 6));
+  const QString at_f =
+      QStringLiteral("Adattamento a f = %1 MHz").arg(QLocale().toString(view.design.f, 'g', 6));
   const double results_end =
       page.Table(left, y, kColumnWidth, QStringLiteral("Risultati"), Rows(view.results));
   const double match_end = page.Table(right, y, kColumnWidth, at_f, Rows(view.match));
   y = std::max(results_end, match_end) + 3;
 
   // Part stress beside the harmonics.
-  const QString stress_heading =
-      view.design.po ? QStringLiteral("Sollecitazioni dei componenti a Po = %1 W")
-                           .arg(QLocale().toString(*view.design.po, 'g', 6))
-                     : QStringLiteral("Sollecitazioni dei componenti");
+  const QString stress_heading = view.design.po
+                                     ? QStringLiteral("Sollecitazioni dei componenti a Po = %1 W")
+                                           .arg(QLocale().toString(*view.design.po, 'g', 6))
+                                     : QStringLiteral("Sollecitazioni dei componenti");
   double stress_end = y;
   if (view.stress.empty()) {
     stress_end += page.Text(left, y, kColumnWidth, stress_heading, Face(9.5, true)) + 0.8;
@@ -168,11 +175,10 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
     stress_end = page.Table(left, y, kColumnWidth, stress_heading, Rows(view.stress));
     stress_end += page.Text(left, stress_end + 0.5, kColumnWidth, Utf8(kC1RatingNote), Face(7.5));
   }
-  double harmonics_end = page.Table(right, y, kColumnWidth,
-                                    QStringLiteral("Attenuazione delle armoniche"),
-                                    Rows(view.harmonics));
-  harmonics_end += page.Text(right, harmonics_end + 0.5, kColumnWidth, Utf8(kHarmonicMeaning),
-                             Face(7.5));
+  double harmonics_end = page.Table(
+      right, y, kColumnWidth, QStringLiteral("Attenuazione delle armoniche"), Rows(view.harmonics));
+  harmonics_end +=
+      page.Text(right, harmonics_end + 0.5, kColumnWidth, Utf8(kHarmonicMeaning), Face(7.5));
   y = std::max(stress_end, harmonics_end) + 3;
 
   // Both charts side by side, as the check window draws them.
@@ -189,8 +195,7 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
   y += page.Text(left, y, kContentWidth,
                  QStringLiteral("Banda della verifica: da %1 a %2 MHz, %3 punti.")
                      .arg(locale.toString(view.band.from, 'g', 6),
-                          locale.toString(view.band.to, 'g', 6),
-                          locale.toString(view.band.points)),
+                          locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
                  Face(8.5));
   if (view.series) {
     y += page.Text(left, y + 1, kContentWidth, Utf8(kSeriesModelNote), Face(8.5)) + 1;

@@ -147,13 +147,14 @@ void CheckWindow::BuildLayout() {
 
   auto* band = new QHBoxLayout;
   band->addWidget(Heading(QStringLiteral("Banda della verifica:"), figures_));
-  from_ = BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"),
-                  figures_);
+  from_ =
+      BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"), figures_);
   to_ = BandBox(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
-  points_ = BandBox(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"),
-                    figures_);
-  const std::array<std::pair<QString, QLineEdit*>, 3> boxes{
-      {{QStringLiteral("&Da"), from_}, {QStringLiteral("&A"), to_}, {QStringLiteral("&Punti"), points_}}};
+  points_ =
+      BandBox(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"), figures_);
+  const std::array<std::pair<QString, QLineEdit*>, 3> boxes{{{QStringLiteral("&Da"), from_},
+                                                             {QStringLiteral("&A"), to_},
+                                                             {QStringLiteral("&Punti"), points_}}};
   for (const auto& [caption, box] : boxes) {
     auto* label = new QLabel(caption, figures_);
     label->setBuddy(box);
@@ -173,11 +174,12 @@ void CheckWindow::BuildLayout() {
   figures->addLayout(band);
 
   auto* charts = new QHBoxLayout;
-  return_loss_ = ChartView(QStringLiteral("returnLossChart"),
-                           QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
-  reflection_ = ChartView(QStringLiteral("reflectionChart"),
-                          QStringLiteral("Grafico polare del coefficiente di riflessione"),
-                          figures_);
+  return_loss_ =
+      ChartView(QStringLiteral("returnLossChart"),
+                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
+  reflection_ =
+      ChartView(QStringLiteral("reflectionChart"),
+                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
   charts->addWidget(return_loss_, 1);
   charts->addWidget(reflection_, 1);
   figures->addLayout(charts, 1);
@@ -233,8 +235,8 @@ void CheckWindow::BuildLayout() {
     connect(button, &QPushButton::clicked, this, [this, action] { action(this, view_); });
     row->addWidget(button);
   };
-  add_button(files, file_buttons_, QStringLiteral("exportSpice"),
-             QStringLiteral("Esporta &SPICE…"), ExportSpice);
+  add_button(files, file_buttons_, QStringLiteral("exportSpice"), QStringLiteral("Esporta &SPICE…"),
+             ExportSpice);
   add_button(files, file_buttons_, QStringLiteral("exportTouchstone"),
              QStringLiteral("Esporta &Touchstone…"), ExportTouchstone);
   add_button(files, file_buttons_, QStringLiteral("saveSheet"),
@@ -295,17 +297,17 @@ void CheckWindow::Show() {
 
   const std::string separator = fields_.DecimalSeparator();
   using namespace field;
-  network_->setText(
-      QStringLiteral("La rete come la mostra la finestra principale (modello %1): "
-                     "RFC %2 nH, L %3 nH, C1 %4 pF, C2 %5 pF, Lpar %6 nH, Ro %7 Ω.")
-          .arg(FromUtf8(ModelName(fields_.SelectedModel())), FieldText(fields_, kChoke),
-               FieldText(fields_, kInductor), FieldText(fields_, kC1), FieldText(fields_, kC2),
-               FieldText(fields_, kLpar), FieldText(fields_, kLoad)));
+  network_->setText(QStringLiteral("La rete come la mostra la finestra principale (modello %1): "
+                                   "RFC %2 nH, L %3 nH, C1 %4 pF, C2 %5 pF, Lpar %6 nH, Ro %7 Ω.")
+                        .arg(FromUtf8(ModelName(fields_.SelectedModel())),
+                             FieldText(fields_, kChoke), FieldText(fields_, kInductor),
+                             FieldText(fields_, kC1), FieldText(fields_, kC2),
+                             FieldText(fields_, kLpar), FieldText(fields_, kLoad)));
 
   Replace(*return_loss_, charts::ReturnLossChart(view_.report, view_.design.f).release());
   Replace(*reflection_, charts::ReflectionChart(view_.report, view_.design.f).release());
-  const QString band = QStringLiteral("da %1 a %2 MHz in %3 punti")
-                           .arg(from_->text(), to_->text(), points_->text());
+  const QString band =
+      QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
   return_loss_->setAccessibleDescription(
       QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
           .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, separator))));
@@ -316,7 +318,8 @@ void CheckWindow::Show() {
       QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
           .arg(band, FromUtf8(FigureText(gamma, separator))));
 
-  match_heading_->setText(QStringLiteral("Adattamento a f = %1 MHz").arg(FieldText(fields_, kFrequency)));
+  match_heading_->setText(
+      QStringLiteral("Adattamento a f = %1 MHz").arg(FieldText(fields_, kFrequency)));
   Fill(*match_, view_.match);
 
   const bool stressed = !view_.stress.empty();

@@ -37,8 +37,8 @@ void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kin
     reason = file.errorString();
   }
   if (!reason.isEmpty()) {
-    Dialogs().show_message(parent, QStringLiteral("Il file \u00AB%1\u00BB non è stato scritto: %2")
-                                       .arg(path, reason));
+    Dialogs().show_message(
+        parent, QStringLiteral("Il file \u00AB%1\u00BB non è stato scritto: %2").arg(path, reason));
   }
 }
 
