@@ -27,7 +27,7 @@ constexpr double kColumnGap = 6;  // mm
 constexpr double kColumnWidth = (kContentWidth - kColumnGap) / 2;
 constexpr double kRowHeight = 4.6;  // mm
 // The charts are laid out as on a screen, then scaled onto the page.
-const QSizeF kChartLayout(440, 430);
+const QSizeF kChartLayout(440, 460);
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPolarChart>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -119,7 +121,9 @@ CheckWindow::CheckWindow(const FormFields& fields, QWidget* parent)
   setAccessibleName(windowTitle());
   BuildLayout();
   setMinimumSize(900, 680);
-  resize(1180, 860);
+  // Room for both charts side by side, within the screen.
+  const QSize room = screen() != nullptr ? screen()->availableSize() : QSize(1180, 860);
+  resize(std::min(1180, room.width()), std::min(860, room.height()));
   Refresh();
 }
 
