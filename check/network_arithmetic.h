@@ -20,7 +20,11 @@ inline Complex Scale(Complex x, double k) {
   return {x.re * k, x.im * k};
 }
 
+// sqrt(re² + im²), through std::hypot (slower, but free of overflow and underflow) only
+// where the sum of squares leaves the normal range.
 inline double Magnitude(Complex x) {
+  const double m2 = (x.re * x.re) + (x.im * x.im);
+  if (std::isnormal(m2) && m2 < 1e300) return std::sqrt(m2);
   return std::hypot(x.re, x.im);
 }
 

@@ -1,0 +1,60 @@
+// The design check of the typical 144 MHz stage (parallel model, Po 10 W): what the check
+// window recomputes at every click, and the two files the command line writes.
+#include <benchmark/benchmark.h>
+
+#include "check/check_report.h"
+#include "check/spice_netlist.h"
+#include "check/touchstone.h"
+
+namespace brevanto::check {
+namespace {
+
+Design TypicalStage() {
+  Design d;
+  d.transistor = {TransistorModel::ParallelModel, 5.5, -118, 0, 0};
+  d.f = 144;
+  d.ro = 50;
+  d.lpar = 6;
+  d.rfc = 42.6;
+  d.l = 31.7;
+  d.c1 = 46.4;
+  d.c2 = 57.2;
+  d.po = 10;
+  return d;
+}
+
+// 201 points over f ± 5 %, with the harmonics and the part stress.
+constexpr Band kBand{136.8, 151.2, 201};
+
+void BM_CheckRun201Points(benchmark::State& state) {
+  Design d = TypicalStage();
+  Band band = kBand;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(band);
+    CheckReport report = RunCheck(d, band);
+    benchmark::DoNotOptimize(report);
+  }
+}
+BENCHMARK(BM_CheckRun201Points)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckSpiceNetlist(benchmark::State& state) {
+  Design d = TypicalStage();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(SpiceNetlist(d, kBand));
+  }
+}
+BENCHMARK(BM_CheckSpiceNetlist)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckTouchstone201Points(benchmark::State& state) {
+  Design d = TypicalStage();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(Touchstone(d, kBand));
+  }
+}
+BENCHMARK(BM_CheckTouchstone201Points)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace brevanto::check

@@ -1,0 +1,168 @@
+#include "cli/batch.h"
+
+#include <array>
+
+#include "cli/csv.h"
+#include "cli/design_run.h"
+#include "cli/machine_number.h"
+#include "commands/field_names.h"
+
+namespace brevanto::cli {
+
+namespace {
+
+constexpr std::string_view kModelColumn = "modello";
+constexpr std::string_view kParallelName = "parallelo";
+constexpr std::string_view kSeriesName = "serie";
+constexpr std::size_t kInputColumns = 1 + kBoxOptions.size();
+
+constexpr std::array<std::string_view, 13> kFigureColumns{"perdita_ritorno_da_db",
+                                                          "perdita_ritorno_f_db",
+                                                          "perdita_ritorno_a_db",
+                                                          "attenuazione_2f_db",
+                                                          "attenuazione_3f_db",
+                                                          "vc1_picco_v",
+                                                          "vc2_picco_v",
+                                                          "vl_picco_v",
+                                                          "il_eff_a",
+                                                          "ic2_eff_a",
+                                                          "irfc_eff_a",
+                                                          "vce_picco_v",
+                                                          "ic_picco_a"};
+
+std::string_view InputColumn(std::size_t i) {
+  return i == 0 ? kModelColumn : kBoxOptions[i - 1].name;
+}
+
+std::vector<std::string> OutputHeader() {
+  std::vector<std::string> header;
+  for (std::size_t i = 0; i < kInputColumns; ++i) header.emplace_back(InputColumn(i));
+  for (const std::string_view control : field::kAll) header.emplace_back(control);
+  header.emplace_back("messaggio");
+  for (const std::string_view column : kFigureColumns) header.emplace_back(column);
+  return header;
+}
+
+// Where each input column stands in the file's rows, or kMissing.
+constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+using ColumnPositions = std::array<std::size_t, kInputColumns>;
+
+std::optional<std::string> ReadHeader(const std::vector<std::string>& cells,
+                                      ColumnPositions& positions) {
+  positions.fill(kMissing);
+  for (std::size_t position = 0; position < cells.size(); ++position) {
+    std::size_t column = 0;
+    while (column < kInputColumns && InputColumn(column) != cells[position]) ++column;
+    if (column == kInputColumns) {
+      return "colonna sconosciuta «" + cells[position] +
+             "» nell'intestazione (modello, f, rl, cl, ls, xl, ro, lpar, rfc, l, po)";
+    }
+    if (positions[column] != kMissing) {
+      return "colonna «" + cells[position] + "» ripetuta nell'intestazione";
+    }
+    positions[column] = position;
+  }
+  return std::nullopt;
+}
+
+// The row's input cells in the output's column order; those it lacks are empty.
+std::array<std::string, kInputColumns> InputCells(const CsvRecord& record,
+                                                  const ColumnPositions& positions) {
+  std::array<std::string, kInputColumns> cells;
+  for (std::size_t column = 0; column < kInputColumns; ++column) {
+    if (positions[column] < record.cells.size()) cells[column] = record.cells[positions[column]];
+  }
+  return cells;
+}
+
+// The design of a row, or why the row cannot be run.
+std::optional<std::string> RowDesign(const CsvRecord& record, std::size_t header_size,
+                                     const std::array<std::string, kInputColumns>& cells,
+                                     DesignInput& input) {
+  if (record.unterminated) return "riga " + std::to_string(record.line) + ": virgolette non chiuse";
+  if (record.cells.size() != header_size) {
+    return "riga " + std::to_string(record.line) + ": " + std::to_string(record.cells.size()) +
+           " celle, l'intestazione ne ha " + std::to_string(header_size);
+  }
+  if (cells[0] == kSeriesName) {
+    input.model = TransistorModel::SeriesModel;
+  } else if (!cells[0].empty() && cells[0] != kParallelName) {
+    return "riga " + std::to_string(record.line) + ": modello «" + cells[0] +
+           "» non valido (parallelo o serie)";
+  }
+  for (std::size_t i = 0; i < kBoxOptions.size(); ++i) {
+    if (!cells[i + 1].empty()) input.texts[i] = cells[i + 1];
+  }
+  if (input.texts[box::kRfc].has_value() != input.texts[box::kL].has_value()) {
+    return "riga " + std::to_string(record.line) + ": rfc e l vanno dati insieme";
+  }
+  return std::nullopt;
+}
+
+std::string Cell(const std::optional<double>& value) {
+  return value ? MachineNumber(*value) : std::string();
+}
+
+void AppendFigures(const check::CheckReport& check, std::vector<std::string>& row) {
+  const auto return_loss = [&check](bool last) -> std::optional<double> {
+    if (check.sweep.empty()) return std::nullopt;
+    return (last ? check.sweep.back() : check.sweep.front()).return_loss_db;
+  };
+  row.push_back(Cell(return_loss(false)));
+  row.push_back(Cell(check.at_design.return_loss_db));
+  row.push_back(Cell(return_loss(true)));
+  for (const check::HarmonicPoint& harmonic : check.harmonics) {
+    row.push_back(Cell(harmonic.attenuation_db));
+  }
+  if (!check.stress) return;
+  const check::PartStress& s = *check.stress;
+  for (const double value : {s.vc1_peak, s.vc2_peak, s.vl_peak, s.il_rms, s.ic2_rms, s.irfc_rms,
+                             s.vce_peak, s.ic_peak}) {
+    row.push_back(MachineNumber(value));
+  }
+}
+
+}  // namespace
+
+BatchOutput RunBatch(std::string_view csv_text, const std::optional<check::Band>& band) {
+  BatchOutput output;
+  const std::vector<CsvRecord> records = ReadCsv(csv_text);
+  if (records.empty()) {
+    output.error = "manca la riga d'intestazione";
+    return output;
+  }
+  ColumnPositions positions;
+  if (records.front().unterminated) {
+    output.error = "virgolette non chiuse nell'intestazione";
+    return output;
+  }
+  if (std::optional<std::string> error = ReadHeader(records.front().cells, positions)) {
+    output.error = std::move(error);
+    return output;
+  }
+  const std::vector<std::string> header = OutputHeader();
+  AppendCsvRecord(output.csv, header);
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    const std::array<std::string, kInputColumns> cells = InputCells(records[r], positions);
+    std::vector<std::string> row(cells.begin(), cells.end());
+    DesignInput input;
+    std::optional<std::string> message =
+        RowDesign(records[r], records.front().cells.size(), cells, input);
+    std::optional<DesignRun> run;
+    if (!message) {
+      run = RunDesign(input, band, ".");
+      message = run->message;
+    }
+    for (const std::string_view control : field::kAll) {
+      row.push_back(run ? run->fields.Text(control) : std::string());
+    }
+    row.push_back(message.value_or(""));
+    if (run && run->check) AppendFigures(*run->check, row);
+    row.resize(header.size());
+    AppendCsvRecord(output.csv, row);
+    output.any_message = output.any_message || message.has_value();
+  }
+  return output;
+}
+
+}  // namespace brevanto::cli

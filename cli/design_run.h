@@ -1,0 +1,30 @@
+#pragma once
+// A design run as the window would run it: the texts typed into a FieldTable, the clicks
+// "Dimensiona RFC e L" (unless RFC and L were given), "Calcola C1 e C2" and, with Po,
+// "Calcola Vce e Ic", stopping at the first click that shows a message; then the check of
+// the network as the fields show it.
+#include <optional>
+#include <string>
+
+#include "check/check_report.h"
+#include "check/design.h"
+#include "cli/design_input.h"
+#include "commands/field_table.h"
+
+namespace brevanto::cli {
+
+struct DesignRun {
+  FieldTable fields;
+  std::optional<std::string> message;  // the one message shown, if any
+  // Present when C1 and C2 were found. Its stress is absent when "Calcola Vce e Ic" was
+  // not clicked or showed a message.
+  std::optional<check::Design> design;
+  check::Band band;  // the band asked for, or the default band around f
+  std::optional<check::CheckReport> check;
+};
+
+// separator: the decimal separator the commands give Vce and Ic.
+DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& band,
+                    const std::string& separator);
+
+}  // namespace brevanto::cli

@@ -1,0 +1,30 @@
+#pragma once
+// Numbers for a person at a terminal: a fixed number of decimals and the locale's decimal
+// separator, or a dash where the figure is absent.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/complex.h"
+
+namespace brevanto::cli {
+
+// Shown where a figure does not exist (a lossless match's infinite return loss, a VSWR at
+// total reflection): never inf or nan.
+inline constexpr std::string_view kAbsent = "—";
+
+// A value that rounds to zero shows no minus sign; one of a billion or more shows an
+// exponent; one that is not finite shows the dash.
+std::string FixedNumber(double value, int decimals, std::string_view separator);
+std::string FixedNumber(const std::optional<double>& value, int decimals,
+                        std::string_view separator);
+
+// The shortest text that reads back to the same double (a frequency such as 136.8),
+// with the separator; the dash for one that is not finite.
+std::string ShortNumber(double value, std::string_view separator);
+
+// "4.082 - j2.390", or the dash.
+std::string FixedComplex(const std::optional<Complex>& value, int decimals,
+                         std::string_view separator);
+
+}  // namespace brevanto::cli

@@ -1,0 +1,36 @@
+#pragma once
+// A JSON object written in one pass, one value after another: strings escaped, numbers in
+// their shortest form, an absent value as null.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/complex.h"
+
+namespace brevanto::cli {
+
+class JsonWriter {
+ public:
+  void BeginObject(std::string_view key = {});
+  void EndObject();
+  void BeginArray(std::string_view key = {});
+  void EndArray();
+  void String(std::string_view key, std::string_view text);
+  // An absent value, or one that is not finite, is null.
+  void Number(std::string_view key, std::optional<double> value);
+  // [re, im], or null.
+  void ComplexPair(std::string_view key, const std::optional<Complex>& value);
+
+  const std::string& Text() const { return out_; }
+
+ private:
+  // The comma before a value that is not the first of its container, and the key inside
+  // an object.
+  void Key(std::string_view key);
+  void Quoted(std::string_view text);
+
+  std::string out_;
+  bool first_ = true;
+};
+
+}  // namespace brevanto::cli

@@ -1,0 +1,17 @@
+#pragma once
+// A table of texts in aligned columns for a terminal, each cell padded to its column's
+// widest, widths counted in characters of UTF-8 text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevanto::cli {
+
+using TextRow = std::vector<std::string>;
+
+// Every row ends with a line feed and starts with the indent. alignment holds 'l' for each
+// column aligned left, from the first; the other columns are aligned right.
+std::string AlignedTable(const std::vector<TextRow>& rows, const std::string& indent,
+                         std::string_view alignment = {});
+
+}  // namespace brevanto::cli

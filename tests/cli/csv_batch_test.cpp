@@ -1,0 +1,132 @@
+// The CSV batch: good rows among a row with a window message, one with too few cells and
+// one with a bad model; each gets its output row, and the status says a message was met.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "cli/csv.h"
+#include "commands/field_names.h"
+#include "entry/field_messages.h"
+#include "run_program.h"
+
+namespace brevanto::testing {
+namespace {
+
+using cli::CsvRecord;
+using cli::ReadCsv;
+
+const std::string kHeader =
+    "modello,f,rl,cl,ls,xl,ro,lpar,rfc,l,po,Text1,Text2,Text3,Text4,Text5,Text6,Text7,Text8,"
+    "Text9,Text10,Text11,Label31,Label32,Label33,Label34,Label35,Label36,Label48,Label49,"
+    "messaggio,perdita_ritorno_da_db,perdita_ritorno_f_db,perdita_ritorno_a_db,"
+    "attenuazione_2f_db,attenuazione_3f_db,vc1_picco_v,vc2_picco_v,vl_picco_v,il_eff_a,"
+    "ic2_eff_a,irfc_eff_a,vce_picco_v,ic_picco_a\r\n";
+
+// Columns in any order, some left out; a quoted cell; LF and CRLF line ends.
+const std::string kBatch =
+    "po,f,modello,rl,cl,xl\r\n"
+    "10,144,parallelo,5.5,-118,\r\n"
+    ",144,parallelo,5.5,-118\n"
+    "10,144,serie,2.99,,2.74\r\n"
+    ",144,triodo,5.5,-118,\r\n"
+    "10,144,,5.5,-118,\r\n"
+    "\"1,5\",144,,5.5,-118,\r\n";
+
+// A cell of an output row, by its column's name in the header row.
+std::string Cell(const std::vector<CsvRecord>& rows, std::size_t row, const std::string& column) {
+  const std::vector<std::string>& header = rows.front().cells;
+  const auto at = std::find(header.begin(), header.end(), column);
+  EXPECT_NE(at, header.end()) << column;
+  if (at == header.end()) return {};
+  return rows[row].cells.at(static_cast<std::size_t>(at - header.begin()));
+}
+
+TEST(CsvBatch, EveryRowGetsItsLine) {
+  const ProgramRun run = RunCli({"--csv", "-", "--banda", "140:148:5"}, kBatch);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.out.rfind(kHeader, 0), 0u) << run.out;
+  const std::vector<CsvRecord> rows = ReadCsv(run.out);
+  ASSERT_EQ(rows.size(), 7u);
+  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 44u) << row.line;
+
+  struct RowCase {
+    std::size_t row;
+    std::string modello;
+    std::string po;
+    std::string c1;
+    std::string messaggio;
+    bool check;
+    bool stress;
+  };
+  const std::string po_message = std::string(MessagesFor(field::kOutputPower).bad_characters);
+  const RowCase cases[] = {
+      {1, "parallelo", "10", "46.4E+00", "", true, true},
+      {2, "parallelo", "", "", "riga 3: 5 celle, l'intestazione ne ha 6", false, false},
+      {3, "serie", "10", "62.1E+00", "", true, true},
+      {4, "triodo", "", "", "riga 5: modello «triodo» non valido (parallelo o serie)", false,
+       false},
+      {5, "", "10", "46.4E+00", "", true, true},
+      // The window's own message for the comma; the check stands, without the stress.
+      {6, "", "1,5", "46.4E+00", po_message, true, false},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row));
+    EXPECT_EQ(Cell(rows, c.row, "modello"), c.modello);
+    EXPECT_EQ(Cell(rows, c.row, "po"), c.po);
+    EXPECT_EQ(Cell(rows, c.row, "Label31"), c.c1);
+    EXPECT_EQ(Cell(rows, c.row, "messaggio"), c.messaggio);
+    EXPECT_EQ(!Cell(rows, c.row, "perdita_ritorno_da_db").empty(), c.check);
+    EXPECT_EQ(!Cell(rows, c.row, "attenuazione_3f_db").empty(), c.check);
+    EXPECT_EQ(!Cell(rows, c.row, "vc1_picco_v").empty(), c.stress);
+    EXPECT_EQ(!Cell(rows, c.row, "ic_picco_a").empty(), c.stress);
+  }
+  // The typical design: the window's texts, the check's figures in shortest form.
+  EXPECT_EQ(Cell(rows, 1, "Label49"), "22.1E-01");
+  for (const auto& [column, digits] : {std::pair{"perdita_ritorno_da_db", "11.0552"},
+                                       {"perdita_ritorno_f_db", "55.3052"},
+                                       {"perdita_ritorno_a_db", "10.3328"},
+                                       {"attenuazione_2f_db", "41.6772"},
+                                       {"vc1_picco_v", "56.2692"},
+                                       {"ic_picco_a", "2.21339"}}) {
+    EXPECT_EQ(Cell(rows, 1, column).substr(0, 7), digits) << column;
+  }
+  // A cell with a comma goes out quoted.
+  EXPECT_NE(run.out.find(",\"1,5\","), std::string::npos) << run.out;
+}
+
+TEST(CsvBatch, AllGoodRowsAreStatusZero) {
+  const ProgramRun run = RunCli({"--csv", "-"}, "f,rl,cl\n144,5.5,-118\n145,5.5,-118\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out).size(), 3u);
+}
+
+// A file that cannot be read, or whose header names no known column: status 3, the reason
+// naming the file, nothing on standard output.
+TEST(CsvBatch, UnreadableInputIsAnInputOutputError) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string bad_header = folder.filePath("bad_header.csv").toStdString();
+  std::ofstream(bad_header) << "modello,frequenza\nparallelo,144\n";
+  const std::string missing = folder.filePath("assente.csv").toStdString();
+  const std::string directory = folder.path().toStdString();
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  for (const Case& c : {Case{missing, "il file non esiste"}, Case{directory, "è una cartella"},
+                        Case{bad_header, "colonna sconosciuta «frequenza»"}}) {
+    const ProgramRun run = RunCli({"--csv", QString::fromStdString(c.path)});
+    EXPECT_EQ(run.status, 3) << c.path;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("«" + c.path + "»"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace brevanto::testing

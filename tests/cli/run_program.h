@@ -1,0 +1,46 @@
+#pragma once
+// Runs a program as a shell would, with its standard input and environment, and gives
+// what it printed and its exit status.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <string>
+
+namespace brevanto::testing {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// locale: the LC_ALL the program sees ("C.UTF-8" unless told).
+inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                             const std::string& input = {}, const QString& locale = "C.UTF-8") {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", locale);
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  ProgramRun run;
+  if (!process.waitForStarted(10000)) return run;
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err = process.readAllStandardError().toStdString();
+  return run;
+}
+
+inline ProgramRun RunCli(const QStringList& arguments, const std::string& input = {},
+                         const QString& locale = "C.UTF-8") {
+  return RunProgram(BREVANTO_CLI, arguments, input, locale);
+}
+
+}  // namespace brevanto::testing
