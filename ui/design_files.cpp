@@ -1,6 +1,8 @@
 #include "ui/design_files.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <functional>
 
@@ -13,6 +15,15 @@
 namespace brevanto::ui {
 
 namespace {
+
+// Why a file could not be written, in the user's words where the cause is plain; the
+// system's own words otherwise.
+QString WhyNotWritten(const QString& path, const QFileDevice& file) {
+  const QFileInfo info(path);
+  if (info.isDir()) return QStringLiteral("è una cartella");
+  if (!info.absoluteDir().exists()) return QStringLiteral("la cartella non esiste");
+  return QStringLiteral("errore di scrittura (%1)").arg(file.errorString());
+}
 
 // Asks for the path and writes the file through `write`; false from `write` means the
 // content could not be made, and the file is left alone.
@@ -27,14 +38,14 @@ void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kin
   QSaveFile file(path);
   QString reason;
   if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
+    reason = WhyNotWritten(path, file);
   } else if (!write(file)) {
     reason = file.error() != QFileDevice::NoError
-                 ? file.errorString()
+                 ? WhyNotWritten(path, file)
                  : QStringLiteral("il contenuto non si è potuto preparare");
     file.cancelWriting();
   } else if (!file.commit()) {
-    reason = file.errorString();
+    reason = WhyNotWritten(path, file);
   }
   if (!reason.isEmpty()) {
     Dialogs().show_message(
@@ -42,28 +53,31 @@ void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kin
   }
 }
 
-std::function<bool(QIODevice&)> Text(const std::string& text) {
-  return [text](QIODevice& device) {
+// A text file made from the design and the band: the netlist or the Touchstone file.
+void ExportText(QWidget* parent, const CheckView& view, const FileKind& kind,
+                std::string (*make)(const check::Design&, const check::Band&)) {
+  WriteChosenFile(parent, view, kind, [&view, make](QIODevice& device) {
+    const std::string text = make(view.design, view.band);
     const auto size = static_cast<qint64>(text.size());
     return device.write(text.data(), size) == size;
-  };
+  });
 }
 
 }  // namespace
 
 void ExportSpice(QWidget* parent, const CheckView& view) {
-  const FileKind kind{QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
-                      QStringLiteral("cir"), QStringLiteral("brevanto.cir")};
-  WriteChosenFile(parent, view, kind,
-                  view ? Text(check::SpiceNetlist(view.design, view.band)) : nullptr);
+  ExportText(parent, view,
+             {QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
+              QStringLiteral("cir"), QStringLiteral("brevanto.cir")},
+             check::SpiceNetlist);
 }
 
 void ExportTouchstone(QWidget* parent, const CheckView& view) {
-  const FileKind kind{QStringLiteral("Esporta Touchstone"),
-                      QStringLiteral("Touchstone a due porte (*.s2p)"), QStringLiteral("s2p"),
-                      QStringLiteral("brevanto.s2p")};
-  WriteChosenFile(parent, view, kind,
-                  view ? Text(check::Touchstone(view.design, view.band)) : nullptr);
+  ExportText(
+      parent, view,
+      {QStringLiteral("Esporta Touchstone"), QStringLiteral("Touchstone a due porte (*.s2p)"),
+       QStringLiteral("s2p"), QStringLiteral("brevanto.s2p")},
+      check::Touchstone);
 }
 
 void SaveDesignSheet(QWidget* parent, const CheckView& view) {

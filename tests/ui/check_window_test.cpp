@@ -592,13 +592,16 @@ void CheckWindowTest::files() {
   QTest::mouseClick(press, Qt::LeftButton);
   QCOMPARE(dialogs_.messages, QStringList{});
 
-  // A folder that does not exist.
-  dialogs_.path = folder_->filePath("missing/design");
-  QTest::mouseClick(press, Qt::LeftButton);
-  QCOMPARE(dialogs_.messages.size(), 1);
-  QVERIFY2(dialogs_.messages[0].startsWith("Il file «" + dialogs_.path + "» non è stato scritto: "),
-           qPrintable(dialogs_.messages[0]));
-  QVERIFY(dialogs_.messages[0].size() > dialogs_.path.size() + 30);  // with its reason
+  // A folder that does not exist, and a folder where the file should be.
+  for (const QString& path : {folder_->filePath("missing/design"), folder_->path()}) {
+    dialogs_.messages.clear();
+    dialogs_.path = path;
+    QTest::mouseClick(press, Qt::LeftButton);
+    const QString reason = path == folder_->path() ? "è una cartella" : "la cartella non esiste";
+    QCOMPARE(dialogs_.messages,
+             QStringList{"Il file «" + path + "» non è stato scritto: " + reason});
+  }
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"design"});
 
   // No design: the line that says what is missing, and no file chooser.
   dialogs_ = {};
