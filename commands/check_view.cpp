@@ -85,8 +85,12 @@ CheckView ViewCheck(const FormFields& form, const std::optional<check::Band>& ba
     case DesignGap::NoMatch: view.gap = kNoMatchYetLine; return view;
     case DesignGap::None: break;
   }
-  if (!(reading.design.f > 0) || !check::IsValidBand(check::DefaultBand(reading.design.f))) {
+  if (!(reading.design.f > 0)) {
     view.gap = kFrequencyNotPositiveLine;
+    return view;
+  }
+  if (!check::IsValidBand(check::DefaultBand(reading.design.f))) {
+    view.gap = kFrequencyTooHighLine;
     return view;
   }
   const std::string separator = form.DecimalSeparator();

@@ -24,6 +24,8 @@ struct FigureLine {
 inline constexpr std::string_view kNoMatchYetLine = "Calcolare prima C1 e C2 (\"Calcola C1 e C2\")";
 inline constexpr std::string_view kFrequencyNotPositiveLine =
     "Per la verifica la frequenza f deve essere maggiore di 0";
+inline constexpr std::string_view kFrequencyTooHighLine =
+    "Con questa frequenza f la banda della verifica va oltre i numeri calcolabili";
 inline constexpr std::string_view kNoPowerLine =
     "Per le sollecitazioni dei componenti scrivere Po e premere \"Calcola Vce e Ic\"";
 inline constexpr std::string_view kNoStressLine =

@@ -341,6 +341,10 @@ void CheckWindowTest::follows_data() {
                                 << QStringList{"Text9=0"} << "Command2"
                                 << typical + " | " + kNoPower
                                 << "gap: Per la verifica la frequenza f deve essere maggiore di 0";
+  QTest::newRow("f beyond the band's range")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{"Text9=1E308"} << "Command2" << typical + " | " + kNoPower
+      << "gap: Con questa frequenza f la banda della verifica va oltre i numeri calcolabili";
   QTest::newRow("Po rejected")
       << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
       << QStringList{"Text11=1O"} << "Command5" << typical + " | " + kNoPower
