@@ -97,6 +97,10 @@ TEST(DesignSheet, UnwritablePathIsStatusThree) {
       << run.err;
 }
 
+TEST(DesignSheet, InTheHelp) {
+  EXPECT_NE(RunCli({"--help"}).out.find("  --scheda FILE "), std::string::npos);
+}
+
 TEST(DesignSheet, UsageErrors) {
   struct Case {
     QStringList arguments;
