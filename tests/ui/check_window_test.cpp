@@ -98,6 +98,7 @@ class CheckWindowTest : public QObject {
   void band();
   void figures_data();
   void figures();
+  void absentFigures();
   void copyResults_data();
   void copyResults();
   void files_data();
@@ -523,6 +524,18 @@ void CheckWindowTest::figures() {
   Opener()->OpenCheck();
   QCOMPARE(Cell(table, row), text);
   QCOMPARE(InCheck<QLabel>("seriesNote")->isHidden(), !series);
+}
+
+// A transistor that delivers no power has no Γ: the charts stay empty and the figures made
+// from Γ show a dash.
+void CheckWindowTest::absentFigures() {
+  TypicalUse();
+  Type("Text1", "-5.5");
+  Opener()->OpenCheck();
+  QCOMPARE(Cell("match", 2), QStringLiteral("—"));
+  QCOMPARE(Cell("match", 3), QStringLiteral("—"));
+  QVERIFY(!InCheck<QWidget>("returnLossChart")->isHidden());
+  QVERIFY(!Check()->grab().isNull());
 }
 
 void CheckWindowTest::copyResults_data() {
