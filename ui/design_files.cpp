@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "check/spice_netlist.h"
 #include "check/touchstone.h"
@@ -42,7 +44,7 @@ void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kin
   } else if (!write(file)) {
     reason = file.error() != QFileDevice::NoError
                  ? WhyNotWritten(path, file)
-                 : QStringLiteral("il contenuto non si è potuto preparare");
+                 : QStringLiteral("con questa banda il contenuto non si può calcolare");
     file.cancelWriting();
   } else if (!file.commit()) {
     reason = WhyNotWritten(path, file);
@@ -53,13 +55,27 @@ void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kin
   }
 }
 
+bool WriteBytes(QIODevice& device, const std::string& text) {
+  const auto size = static_cast<qint64>(text.size());
+  return device.write(text.data(), size) == size;
+}
+
+// The writer's text, or false where it gives none (a writer may give nothing for a band
+// whose frequencies overflow): the file is then left alone.
+template <class Text>
+bool WriteText(QIODevice& device, const Text& text) {
+  if constexpr (requires { text.has_value(); }) {
+    return text.has_value() && WriteBytes(device, *text);
+  } else {
+    return WriteBytes(device, text);
+  }
+}
+
 // A text file made from the design and the band: the netlist or the Touchstone file.
-void ExportText(QWidget* parent, const CheckView& view, const FileKind& kind,
-                std::string (*make)(const check::Design&, const check::Band&)) {
+template <class Make>
+void ExportText(QWidget* parent, const CheckView& view, const FileKind& kind, Make make) {
   WriteChosenFile(parent, view, kind, [&view, make](QIODevice& device) {
-    const std::string text = make(view.design, view.band);
-    const auto size = static_cast<qint64>(text.size());
-    return device.write(text.data(), size) == size;
+    return WriteText(device, make(view.design, view.band));
   });
 }
 
