@@ -9,6 +9,7 @@
 #include "cli/design_run.h"
 #include "cli/file_io.h"
 #include "cli/json_report.h"
+#include "cli/sheet_file.h"
 #include "cli/terminal_report.h"
 
 namespace brevanto::cli {
@@ -58,6 +59,12 @@ bool WriteExports(const Plan& plan, const DesignRun& run, std::ostream& err) {
   write(plan.spice_path, [&run] { return check::SpiceNetlist(*run.design, run.band); });
   write(plan.touchstone_path,
         [&run] { return std::optional<std::string>(check::Touchstone(*run.design, run.band)); });
+  if (plan.sheet_path) {
+    if (const std::optional<std::string> error = WriteSheetFile(*plan.sheet_path, run)) {
+      err << kProgram << *error << "\n";
+      written = false;
+    }
+  }
   return written;
 }
 

@@ -17,6 +17,7 @@ constexpr const char* kJson = "json";
 constexpr const char* kBand = "banda";
 constexpr const char* kSpice = "spice";
 constexpr const char* kTouchstone = "touchstone";
+constexpr const char* kSheet = "scheda";
 constexpr const char* kCsv = "csv";
 
 QString Name(std::string_view name) {
@@ -35,7 +36,7 @@ void AddOptions(QCommandLineParser& parser) {
   for (const BoxOption& box : kBoxOptions) {
     parser.addOption(QCommandLineOption(Name(box.name), {}, "TESTO"));
   }
-  for (const char* name : {kBand, kSpice, kTouchstone, kCsv}) {
+  for (const char* name : {kBand, kSpice, kTouchstone, kSheet, kCsv}) {
     parser.addOption(QCommandLineOption(name, {}, "VALORE"));
   }
 }
@@ -137,14 +138,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   plan.json = parser.isSet(kJson);
   plan.spice_path = Value(parser, kSpice);
   plan.touchstone_path = Value(parser, kTouchstone);
+  plan.sheet_path = Value(parser, kSheet);
   plan.csv_path = Value(parser, kCsv);
   for (const std::optional<std::string>* path :
-       {&plan.spice_path, &plan.touchstone_path, &plan.csv_path}) {
+       {&plan.spice_path, &plan.touchstone_path, &plan.sheet_path, &plan.csv_path}) {
     if (*path && (*path)->empty()) return UsageError("manca il nome di un file");
   }
 
   if (plan.csv_path) {
-    if (HasDesignOption(parser) || plan.json || plan.spice_path || plan.touchstone_path) {
+    if (HasDesignOption(parser) || plan.json || plan.spice_path || plan.touchstone_path ||
+        plan.sheet_path) {
       return UsageError("--csv si usa da solo, o con --banda");
     }
     line.action = Action::Batch;
@@ -169,7 +172,7 @@ std::string HelpText() {
   return R"(Uso: brevanto-cli [--serie] [--f TESTO] [--rl TESTO] [--cl TESTO] [--ls TESTO]
                     [--xl TESTO] [--ro TESTO] [--lpar TESTO] [--rfc TESTO --l TESTO]
                     [--po TESTO] [--banda DA:A:PUNTI]
-                    [--json] [--spice FILE] [--touchstone FILE]
+                    [--json] [--spice FILE] [--touchstone FILE] [--scheda FILE]
      brevanto-cli --csv FILE [--banda DA:A:PUNTI]
 
 Calcola la rete d'uscita come la finestra di Brevanto: scrive i testi nelle caselle,
@@ -196,6 +199,8 @@ Verifica e uscita:
   --json              un oggetto JSON su standard output al posto del resoconto
   --spice FILE        scrive la rete e un banco di prova per ngspice
   --touchstone FILE   scrive i parametri S della rete (Touchstone 1.1)
+  --scheda FILE       scrive la scheda di progetto, una pagina A4 in PDF con i dati,
+                      i risultati, la verifica e i due grafici (non serve uno schermo)
   --csv FILE          un progetto per riga da un file CSV ('-': standard input);
                       scrive su standard output una riga CSV per progetto
   -h, --help          questo aiuto

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of brevanto-cli, read into what to do:
 //   brevanto-cli [--serie] [--f TEXT] ... [--po TEXT] [--banda DA:A:PUNTI]
-//                [--json] [--spice FILE] [--touchstone FILE]
+//                [--json] [--spice FILE] [--touchstone FILE] [--scheda FILE]
 //   brevanto-cli --csv FILE [--banda DA:A:PUNTI]
 // A box option takes its text as typed, an empty one or one that starts with '-' too.
 #include <optional>
@@ -20,7 +20,8 @@ struct Plan {
   bool json = false;
   std::optional<std::string> spice_path;
   std::optional<std::string> touchstone_path;
-  std::optional<std::string> csv_path;  // a batch; "-" is standard input
+  std::optional<std::string> sheet_path;  // the design sheet, a PDF
+  std::optional<std::string> csv_path;    // a batch; "-" is standard input
 };
 
 enum class Action { Design, Batch, Help, Version, UsageError };

@@ -15,6 +15,7 @@
 #include "commands/clicks.h"
 #include "commands/field_names.h"
 #include "ui/accessibility.h"
+#include "ui/check_opener.h"
 #include "ui/circuit_picture.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
@@ -112,6 +113,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   }
   ConnectButtons();
   OrderTabStops();
+  new CheckOpener(*this);  // the design check's menu, double click and window
 
   // The client area holds every control; the frame opens where the platform lets a program
   // place it. Nothing follows a resize: the controls stand at fixed places.

@@ -15,12 +15,15 @@ struct ProgramRun {
   std::string err;
 };
 
-// locale: the LC_ALL the program sees ("C.UTF-8" unless told).
+// locale: the LC_ALL the program sees ("C.UTF-8" unless told); unset: variables taken out
+// of its environment.
 inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
-                             const std::string& input = {}, const QString& locale = "C.UTF-8") {
+                             const std::string& input = {}, const QString& locale = "C.UTF-8",
+                             const QStringList& unset = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LC_ALL", locale);
+  for (const QString& name : unset) environment.remove(name);
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   ProgramRun run;
@@ -39,8 +42,8 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& argument
 }
 
 inline ProgramRun RunCli(const QStringList& arguments, const std::string& input = {},
-                         const QString& locale = "C.UTF-8") {
-  return RunProgram(BREVANTO_CLI, arguments, input, locale);
+                         const QString& locale = "C.UTF-8", const QStringList& unset = {}) {
+  return RunProgram(BREVANTO_CLI, arguments, input, locale, unset);
 }
 
 }  // namespace brevanto::testing

@@ -1,0 +1,42 @@
+#include "cli/sheet_file.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDate>
+#include <memory>
+
+#include "cli/file_io.h"
+#include "commands/check_view.h"
+#include "sheet/design_sheet.h"
+
+namespace brevanto::cli {
+
+namespace {
+
+// The application object for the sheet's fonts and charts, when the program has none.
+std::unique_ptr<QApplication> SheetApplication() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "brevanto-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
+std::optional<std::string> WriteSheetFile(const std::string& path, const DesignRun& run) {
+  const CheckView view = ViewCheck(run.fields, run.band);
+  if (!view) return "«" + path + "» non scritto: " + view.gap;
+  const std::unique_ptr<QApplication> application = SheetApplication();
+  QBuffer page;
+  page.open(QIODevice::WriteOnly);
+  if (!sheet::WriteDesignSheet(view, QDate::currentDate(), page)) {
+    return "«" + path + "» non scritto: la pagina non si è potuta comporre";
+  }
+  const QByteArray& bytes = page.data();
+  return WriteWholeFile(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace brevanto::cli

@@ -1,0 +1,24 @@
+#pragma once
+// The band of the check as a person types it: "Da" and "A" in MHz read like every
+// number of the window (a point as decimal separator), "Punti" a whole number. A band is
+// taken only when it is valid as a whole (0 < Da < A, 2 ≤ Punti ≤ 10001); otherwise one
+// Italian line says what is wrong.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "check/design.h"
+
+namespace brevanto {
+
+struct BandReading {
+  std::optional<check::Band> band;
+  std::string_view message;  // set when band is not
+};
+
+BandReading ReadBand(std::string_view from, std::string_view to, std::string_view points);
+
+// A band edge as a box shows it: at most six significant digits, with a point.
+std::string BandEdgeText(double mhz);
+
+}  // namespace brevanto

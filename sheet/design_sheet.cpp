@@ -1,0 +1,229 @@
+#include "sheet/design_sheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <vector>
+
+#include "charts/chart_painting.h"
+#include "charts/reflection_chart.h"
+#include "charts/return_loss_chart.h"
+#include "pictures/circuit_drawing.h"
+
+namespace brevanto::sheet {
+
+namespace {
+
+constexpr int kDotsPerInch = 600;
+constexpr double kPageWidth = 210;  // mm, A4
+constexpr double kMargin = 12;      // mm
+constexpr double kContentWidth = kPageWidth - 2 * kMargin;
+constexpr double kColumnGap = 6;  // mm
+constexpr double kColumnWidth = (kContentWidth - kColumnGap) / 2;
+constexpr double kRowHeight = 4.6;  // mm
+// The charts are laid out as on a screen, then scaled onto the page.
+const QSizeF kChartLayout(440, 460);
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Row {
+  QString name;
+  QString text;
+  QString unit;
+};
+
+std::vector<Row> Rows(const std::vector<FieldLine>& lines) {
+  std::vector<Row> rows;
+  for (const FieldLine& line : lines) {
+    rows.push_back({Utf8(line.name), Utf8(line.text), Utf8(line.unit)});
+  }
+  return rows;
+}
+
+std::vector<Row> Rows(const std::vector<FigureLine>& lines) {
+  std::vector<Row> rows;
+  for (const FigureLine& line : lines) {
+    rows.push_back({Utf8(line.name), Utf8(line.text), Utf8(line.unit)});
+  }
+  return rows;
+}
+
+QFont Face(double points, bool bold = false) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// Drawing in millimetres from the page's top-left corner.
+class Page {
+ public:
+  explicit Page(QPainter& painter) : painter_(painter) {}
+
+  static double Units(double mm) { return (mm * kDotsPerInch) / 25.4; }
+  static QRectF Units(const QRectF& mm) {
+    return {Units(mm.x()), Units(mm.y()), Units(mm.width()), Units(mm.height())};
+  }
+
+  // The text wrapped into the width; gives the height it took, in mm.
+  double Text(double x, double y, double width, const QString& text, const QFont& font,
+              int flags = Qt::AlignLeft) {
+    painter_.setFont(font);
+    const QRectF box = Units(QRectF(x, y, width, 1000));
+    const int all = flags | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF used = painter_.boundingRect(box, all, text);
+    painter_.drawText(box, all, text);
+    return (used.height() * 25.4) / kDotsPerInch;
+  }
+
+  // A heading, then one row a figure: the name, the text aligned right, the unit. Gives
+  // the y below the table.
+  double Table(double x, double y, double width, const QString& heading,
+               const std::vector<Row>& rows) {
+    y += Text(x, y, width, heading, Face(9.5, true)) + 0.8;
+    const QFont font = Face(8.5);
+    const QFont bold = Face(8.5, true);
+    // The figures' column as wide as its widest text: a complex impedance stays on one line.
+    const QFontMetricsF metrics(bold, painter_.device());
+    double text_width = 20;
+    for (const Row& row : rows) {
+      text_width =
+          std::max(text_width, (metrics.horizontalAdvance(row.text) * 25.4) / kDotsPerInch + 1);
+    }
+    const double unit_width = 8;
+    const double name_width = width - text_width - unit_width - 2;
+    bool shaded = false;
+    for (const Row& row : rows) {
+      if (shaded) {
+        painter_.fillRect(Units(QRectF(x, y - 0.4, width, kRowHeight)), QColor(0xee, 0xee, 0xee));
+      }
+      shaded = !shaded;
+      Text(x + 1, y, name_width, row.name, font);
+      Text(x + 1 + name_width, y, text_width, row.text, bold, Qt::AlignRight);
+      Text(x + 2 + name_width + text_width, y, unit_width, row.unit, font);
+      y += kRowHeight;
+    }
+    return y;
+  }
+
+  void Rule(double y) {
+    painter_.setPen(QPen(QColor(0x88, 0x88, 0x88), Units(0.2)));
+    painter_.drawLine(QPointF(Units(kMargin), Units(y)),
+                      QPointF(Units(kMargin + kContentWidth), Units(y)));
+    painter_.setPen(Qt::black);
+  }
+
+  QPainter& painter() { return painter_; }
+
+ private:
+  QPainter& painter_;
+};
+
+void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
+  Page page(painter);
+  const double left = kMargin;
+  const double right = kMargin + kColumnWidth + kColumnGap;
+  double y = kMargin;
+
+  page.Text(left, y, kContentWidth, QStringLiteral("Brevanto: scheda di progetto"), Face(16, true));
+  page.Text(left, y + 1.5, kContentWidth, SheetDate(date), Face(10), Qt::AlignRight);
+  y += 8;
+  y += page.Text(left, y, kContentWidth,
+                 QStringLiteral("Rete d'uscita di uno stadio finale con induttanza · modello "
+                                "del transistor: %1")
+                     .arg(view.series ? QStringLiteral("serie") : QStringLiteral("parallelo")),
+                 Face(10));
+  y += 1.5;
+  page.Rule(y);
+  y += 3;
+
+  // The circuit beside the inputs.
+  const QSizeF natural = CircuitNaturalSize();
+  const double picture_height =
+      natural.width() > 0 ? (kColumnWidth * natural.height()) / natural.width() : 0;
+  DrawCircuit(painter, Page::Units(QRectF(left, y, kColumnWidth, picture_height)));
+  const double inputs_end =
+      page.Table(right, y, kColumnWidth, QStringLiteral("Dati"), Rows(view.inputs));
+  y = std::max(y + picture_height, inputs_end) + 3;
+
+  const QString at_f =
+      QStringLiteral("Adattamento a f = %1 MHz").arg(QLocale().toString(view.design.f, 'g', 6));
+  const double results_end =
+      page.Table(left, y, kColumnWidth, QStringLiteral("Risultati"), Rows(view.results));
+  const double match_end = page.Table(right, y, kColumnWidth, at_f, Rows(view.match));
+  y = std::max(results_end, match_end) + 3;
+
+  // Part stress beside the harmonics.
+  const QString stress_heading = view.design.po
+                                     ? QStringLiteral("Sollecitazioni dei componenti a Po = %1 W")
+                                           .arg(QLocale().toString(*view.design.po, 'g', 6))
+                                     : QStringLiteral("Sollecitazioni dei componenti");
+  double stress_end = y;
+  if (view.stress.empty()) {
+    stress_end += page.Text(left, y, kColumnWidth, stress_heading, Face(9.5, true)) + 0.8;
+    stress_end += page.Text(left, stress_end, kColumnWidth, Utf8(view.stress_gap), Face(8.5));
+  } else {
+    stress_end = page.Table(left, y, kColumnWidth, stress_heading, Rows(view.stress));
+    stress_end += page.Text(left, stress_end + 0.5, kColumnWidth, Utf8(kC1RatingNote), Face(7.5));
+  }
+  double harmonics_end = page.Table(
+      right, y, kColumnWidth, QStringLiteral("Attenuazione delle armoniche"), Rows(view.harmonics));
+  harmonics_end +=
+      page.Text(right, harmonics_end + 0.5, kColumnWidth, Utf8(kHarmonicMeaning), Face(7.5));
+  y = std::max(stress_end, harmonics_end) + 3;
+
+  // Both charts side by side, as the check window draws them.
+  const double chart_height = (kColumnWidth * kChartLayout.height()) / kChartLayout.width();
+  const std::unique_ptr<QChart> loss = charts::ReturnLossChart(view.report, view.design.f);
+  charts::PaintChart(*loss, kChartLayout, painter,
+                     Page::Units(QRectF(left, y, kColumnWidth, chart_height)));
+  const std::unique_ptr<QPolarChart> gamma = charts::ReflectionChart(view.report, view.design.f);
+  charts::PaintChart(*gamma, kChartLayout, painter,
+                     Page::Units(QRectF(right, y, kColumnWidth, chart_height)));
+  y += chart_height + 2;
+
+  const QLocale locale;
+  y += page.Text(left, y, kContentWidth,
+                 QStringLiteral("Banda della verifica: da %1 a %2 MHz, %3 punti.")
+                     .arg(locale.toString(view.band.from, 'g', 6),
+                          locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
+                 Face(8.5));
+  if (view.series) {
+    y += page.Text(left, y + 1, kContentWidth, Utf8(kSeriesModelNote), Face(8.5)) + 1;
+  }
+  page.Text(left, y + 1, kContentWidth,
+            QStringLiteral("Valori calcolati sui testi mostrati dalla finestra (tre cifre "
+                           "significative): la verifica mostra ciò che dà la rete costruita "
+                           "con quei valori."),
+            Face(7.5));
+}
+
+}  // namespace
+
+QString SheetDate(const QDate& date) {
+  return QLocale(QLocale::Italian, QLocale::Italy).toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
+bool WriteDesignSheet(const CheckView& view, const QDate& date, QIODevice& device) {
+  QPdfWriter writer(&device);
+  writer.setResolution(kDotsPerInch);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+  writer.setTitle(QStringLiteral("Brevanto: scheda di progetto"));
+  writer.setCreator(QStringLiteral("Brevanto"));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  DrawPage(view, date, painter);
+  return painter.end();
+}
+
+}  // namespace brevanto::sheet

@@ -1,0 +1,19 @@
+#pragma once
+// The design sheet: one A4 page of PDF with the title, the date, the circuit picture, the
+// inputs and every result text with its unit, the match at the design frequency, the
+// part stress, the harmonic attenuation, both charts of the check window and, for the
+// series model, the note on XL. Needs a QApplication (fonts and charts), not a display.
+#include <QDate>
+#include <QIODevice>
+
+#include "commands/check_view.h"
+
+namespace brevanto::sheet {
+
+// view must be a complete check (no gap). False when the device does not take the page.
+bool WriteDesignSheet(const CheckView& view, const QDate& date, QIODevice& device);
+
+// "22 dicembre 2026".
+QString SheetDate(const QDate& date);
+
+}  // namespace brevanto::sheet

@@ -1,0 +1,123 @@
+// --scheda: the design sheet from a shell with no display at all, its figures found in the
+// page's text as a person reading it finds them; not written without the check; a path
+// that cannot be written is status 3; a usage error is status 2.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace brevanto::testing {
+namespace {
+
+const QStringList kTypical{"--f", "144", "--rl", "5.5", "--cl", "-118"};
+// No display of any kind, and no platform named: the program must choose one itself.
+const QStringList kNoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+std::string PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(BREVANTO_PDFTOTEXT, {path, "-"});
+  if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) return {};
+  return pdftotext.readAllStandardOutput().toStdString();
+}
+
+TEST(DesignSheet, WrittenWithoutADisplay) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const ProgramRun run =
+      RunCli(kTypical + QStringList{"--po", "10", "--banda", "140:148:5", "--scheda", path}, {},
+             "it_IT.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Sollecitazione dei componenti"), std::string::npos)
+      << "the report still comes out";
+  const std::string text = PdfText(path);
+  for (const char* expected : {"Brevanto: scheda di progetto",
+                               "modello del transistor: parallelo",
+                               "144 MHz",
+                               "42.6E+00",
+                               "31.7E+00",
+                               "46.4E+00",
+                               "57.2E+00",
+                               "-31.3E+00",
+                               "10,5E+00",
+                               "22,1E-01",
+                               "40,9E-01 + j24,0E-01",
+                               "55,3E+00",
+                               "56,3E+00",
+                               "44,0E+00",
+                               "67,8E+00",
+                               "16,7E-01",
+                               "19,2E-02",
+                               "41,7E+00",
+                               "30,7E+00",
+                               "da 140 a 148 MHz, 5 punti"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+}
+
+TEST(DesignSheet, SeriesModelNote) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("serie.pdf");
+  const ProgramRun run = RunCli(
+      {"--serie", "--f", "144", "--rl", "2.99", "--xl", "2.74", "--po", "10", "--scheda", path}, {},
+      "C.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = PdfText(path);
+  for (const char* expected : {"modello del transistor: serie", "49.5E+00", "30.0E+00",
+                               "Modello serie: fuori dalla frequenza f"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+}
+
+TEST(DesignSheet, NotWrittenWithoutTheCheck) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const ProgramRun run = RunCli(kTypical + QStringList{"--ro", "3", "--scheda", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(DesignSheet, UnwritablePathIsStatusThree) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("assente/scheda.pdf");
+  const ProgramRun run =
+      RunCli(kTypical + QStringList{"--scheda", path}, {}, "C.UTF-8", kNoDisplay);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.err.find("brevanto-cli: impossibile scrivere «" + path.toStdString() +
+                         "»: la cartella non esiste\n"),
+            std::string::npos)
+      << run.err;
+}
+
+TEST(DesignSheet, InTheHelp) {
+  EXPECT_NE(RunCli({"--help"}).out.find("  --scheda FILE "), std::string::npos);
+}
+
+TEST(DesignSheet, UsageErrors) {
+  struct Case {
+    QStringList arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--csv", "-", "--scheda", "s.pdf"}, "--csv si usa da solo, o con --banda"},
+      {kTypical + QStringList{"--scheda="}, "manca il nome di un file"},
+      {kTypical + QStringList{"--scheda"}, "manca il testo dopo «--scheda»"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = RunCli(c.arguments);
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("brevanto-cli: ") + c.error + " (uso: brevanto-cli --help)\n");
+  }
+}
+
+}  // namespace
+}  // namespace brevanto::testing

@@ -1,0 +1,652 @@
+// The design check from Form1: the ways to open it (context menus, the keyboard's menu key
+// and Shift+F10, a double click on the picture), one window at a time, following Form1
+// after each command and the model switch, the line shown when the texts make no design,
+// the band boxes, the figures of the typical use, "Copia i risultati", and the three files
+// with their dialogs, write errors and the design sheet's text.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "message_box_catcher.h"
+#include "offscreen_test_main.h"
+#include "ui/check_dialogs.h"
+#include "ui/check_opener.h"
+#include "ui/check_window.h"
+#include "ui/form1.h"
+
+using brevanto::MessageBoxCatcher;
+using brevanto::ui::CheckOpener;
+using brevanto::ui::CheckWindow;
+using brevanto::ui::Dialogs;
+using brevanto::ui::FileKind;
+using brevanto::ui::Form1;
+
+namespace {
+
+const QStringList kCheckEntries{"Verifica della rete…", "Copia i risultati",
+                                "Salva la scheda di progetto…"};
+constexpr char kNoPower[] =
+    "Per le sollecitazioni dei componenti scrivere Po e premere \"Calcola Vce e Ic\"";
+
+// Answers the next popup menu as a user would: records its entries ("-" for a separator),
+// then selects the one asked for and presses Enter.
+class MenuAnswer final : public QObject {
+ public:
+  explicit MenuAnswer(QString choice) : choice_(std::move(choice)) {
+    connect(&timer_, &QTimer::timeout, this, &MenuAnswer::Poll);
+    timer_.start(1);
+  }
+  QStringList entries;
+
+ private:
+  void Poll() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !entries.isEmpty()) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+      if (action->text() == choice_) chosen = action;
+    }
+    if (chosen == nullptr) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
+  }
+
+  QString choice_;
+  QTimer timer_;
+};
+
+// The file chooser and the message box of the check, answered by the test.
+struct DialogLog {
+  QString path;  // what the chooser answers; empty cancels
+  QList<FileKind> asked;
+  QStringList messages;
+};
+
+}  // namespace
+
+class CheckWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void opens_data();
+  void opens();
+  void oneWindowAtATime();
+  void follows_data();
+  void follows();
+  void band_data();
+  void band();
+  void figures_data();
+  void figures();
+  void absentFigures();
+  void copyResults_data();
+  void copyResults();
+  void files_data();
+  void files();
+  void sheetFromWindow();
+
+ private:
+  QWidget* Control(const QString& name) const { return form_->Control(name); }
+  void Type(const QString& box, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(box));
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+  // Clicks a button of Form1, closing (and failing on) any message box it shows.
+  QStringList Click(const QString& button) {
+    const MessageBoxCatcher catcher(form_.get());
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(button)), Qt::LeftButton);
+    return catcher.Texts();
+  }
+  void TypicalUse(bool series = false, bool with_power = true);
+  CheckOpener* Opener() const { return form_->findChild<CheckOpener*>(); }
+  CheckWindow* Check() const { return Opener()->Window(); }
+  template <class T>
+  T* InCheck(const QString& name) const {
+    return Check()->findChild<T*>(name);
+  }
+  // What the check window shows, in one line: its gap line, or the heading of the match
+  // and the first stress figure (or the line saying why there is none).
+  QString Shown() const;
+  QString Cell(const QString& table, int row, int column = 1) const {
+    QTableWidgetItem* item = InCheck<QTableWidget>(table)->item(row, column);
+    return item != nullptr ? item->text() : QStringLiteral("(none)");
+  }
+  // Replaces a band box's text in one edit, as pasting does (or deleting, for no text).
+  void PasteBand(const QString& name, const QString& text) {
+    auto* box = InCheck<QLineEdit>(name);
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+      QApplication::clipboard()->setText(text);
+      QTest::keySequence(box, QKeySequence::Paste);
+    }
+  }
+  QString Sweep() const {
+    const auto& sweep = Check()->View().report.sweep;
+    if (sweep.empty()) return QStringLiteral("empty");
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLocale::c().toString(sweep.front().f), QLocale::c().toString(sweep.back().f))
+        .arg(sweep.size());
+  }
+  QString PdfText(const QString& path) const;
+
+  std::unique_ptr<Form1> form_;
+  DialogLog dialogs_;
+  std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void CheckWindowTest::initTestCase() {
+  QStandardPaths::setTestModeEnabled(true);
+}
+
+void CheckWindowTest::init() {
+  QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+  dialogs_ = {};
+  folder_ = std::make_unique<QTemporaryDir>();
+  Dialogs().ask_save_path = [this](QWidget*, const FileKind& kind) {
+    dialogs_.asked << kind;
+    return dialogs_.path;
+  };
+  Dialogs().show_message = [this](QWidget*, const QString& message) {
+    dialogs_.messages << message;
+  };
+  form_ = std::make_unique<Form1>();
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void CheckWindowTest::cleanup() {
+  form_.reset();
+  QLocale::setDefault(QLocale::c());
+}
+
+void CheckWindowTest::TypicalUse(bool series, bool with_power) {
+  if (series) {
+    Click("Option2");
+    Type("Text2", "2.99");
+    Type("Text5", "2.74");
+  } else {
+    Type("Text1", "5.5");
+    Type("Text4", "-118");
+  }
+  Type("Text9", "144");
+  QCOMPARE(Click("Command1"), QStringList{});
+  QCOMPARE(Click("Command2"), QStringList{});
+  if (!with_power) return;
+  Type("Text11", "10");
+  QCOMPARE(Click("Command5"), QStringList{});
+}
+
+QString CheckWindowTest::Shown() const {
+  auto* gap = InCheck<QLabel>("gap");
+  if (!gap->isHidden()) return "gap: " + gap->text();
+  const QString stress = InCheck<QTableWidget>("stress")->isHidden()
+                             ? InCheck<QLabel>("stressGap")->text()
+                             : Cell("stress", 0);
+  return InCheck<QLabel>("network")->text().section(':', 1).trimmed() + " | " + Cell("match", 3) +
+         " | " + stress;
+}
+
+QString CheckWindowTest::PdfText(const QString& path) const {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral(BREVANTO_PDFTOTEXT), {path, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Each way in opens the check; an input box keeps its own edit menu above the check's
+// entries.
+void CheckWindowTest::opens_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("edit_menu");
+  QTest::newRow("right click on the picture") << "Image1"
+                                              << "mouse" << false;
+  QTest::newRow("right click on a label") << "Label12"
+                                          << "mouse" << false;
+  QTest::newRow("right click on a result label") << "Label31"
+                                                 << "mouse" << false;
+  QTest::newRow("right click on the background") << "Form1"
+                                                 << "mouse" << false;
+  QTest::newRow("right click in an input box") << "Text9"
+                                               << "mouse" << true;
+  QTest::newRow("menu key in an input box") << "Text9"
+                                            << "menu key" << true;
+  QTest::newRow("menu key on a button") << "Command2"
+                                        << "menu key" << false;
+  QTest::newRow("Shift+F10 on an option button") << "Option1"
+                                                 << "Shift+F10" << false;
+  QTest::newRow("Shift+F10 in an input box") << "Text11"
+                                             << "Shift+F10" << true;
+  QTest::newRow("double click on the picture") << "Image1"
+                                               << "double click" << false;
+}
+
+void CheckWindowTest::opens() {
+  QFETCH(QString, control);
+  QFETCH(QString, how);
+  QFETCH(bool, edit_menu);
+  QWidget* target = control == "Form1" ? form_.get() : Control(control);
+  QVERIFY(target != nullptr);
+  QCOMPARE(Opener()->Window(), nullptr);  // nothing opens by itself
+
+  const MenuAnswer answer(kCheckEntries.front());
+  if (how == "mouse") {
+    const QPoint at = control == "Form1" ? QPoint(5, 5) : target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+  } else if (how == "double click") {
+    QTest::mouseDClick(target, Qt::LeftButton);
+  } else {
+    target->setFocus();
+    QTest::keyClick(target, how == "menu key" ? Qt::Key_Menu : Qt::Key_F10,
+                    how == "menu key" ? Qt::NoModifier : Qt::ShiftModifier);
+  }
+
+  QVERIFY(Check() != nullptr);
+  QVERIFY(Check()->isVisible());
+  QCOMPARE(Check()->windowTitle(), QStringLiteral("Brevanto : verifica della rete"));
+  if (how == "double click") {
+    QCOMPARE(answer.entries, QStringList{});
+    QCOMPARE(target->toolTip(), QStringLiteral("Doppio clic: verifica della rete"));
+    return;
+  }
+  // The check's three entries come last; a box's own entries stand above a separator.
+  QCOMPARE(answer.entries.mid(answer.entries.size() - 3), kCheckEntries);
+  QCOMPARE(answer.entries.size() > 4, edit_menu);
+  if (edit_menu) QCOMPARE(answer.entries.at(answer.entries.size() - 4), QStringLiteral("-"));
+}
+
+void CheckWindowTest::oneWindowAtATime() {
+  Opener()->OpenCheck();
+  CheckWindow* first = Check();
+  first->close();
+  QTest::mouseDClick(Control("Image1"), Qt::LeftButton);
+  Opener()->OpenCheck();
+  QCOMPARE(Check(), first);
+  QVERIFY(first->isVisible());
+  int windows = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<CheckWindow*>(widget) != nullptr) ++windows;
+  }
+  QCOMPARE(windows, 1);
+
+  // The program ends with Form1: the check window goes with it.
+  form_->close();
+  QVERIFY(!first->isVisible());
+}
+
+// The window shows the check of Form1's texts after each button and the model switch,
+// and nothing new while the user types.
+void CheckWindowTest::follows_data() {
+  QTest::addColumn<QStringList>("before");  // clicks before the check opens
+  QTest::addColumn<QStringList>("typed");   // box=text, typed once it is open
+  QTest::addColumn<QString>("click");
+  QTest::addColumn<QString>("shown_before");
+  QTest::addColumn<QString>("shown_after");
+  const QString typical =
+      "RFC 42.6E+00 nH, L 31.7E+00 nH, C1 46.4E+00 pF, C2 57.2E+00 pF, Lpar 6 nH, Ro 50 Ω. | "
+      "55,3E+00";
+  QTest::newRow("Calcola C1 e C2 brings the figures")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1"} << QStringList{}
+      << "Command2"
+      << "gap: Calcolare prima C1 e C2 (\"Calcola C1 e C2\")" << typical + " | " + kNoPower;
+  QTest::newRow("Calcola Vce e Ic brings the stress")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{"Text11=10"} << "Command5" << typical + " | " + kNoPower
+      << typical + " | 56,3E+00";
+  QTest::newRow("Dimensiona RFC e L after a new RL")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{"Text1=6"} << "Command1" << typical + " | " + kNoPower
+      << "RFC 46.4E+00 nH, L 32.9E+00 nH, C1 46.4E+00 pF, C2 57.2E+00 pF, Lpar 6 nH, Ro 50 Ω. | "
+         "14,5E+00 | " +
+             QString(kNoPower);
+  QTest::newRow("Azzera") << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1",
+                                         "Command2"}
+                          << QStringList{} << "Command3" << typical + " | " + kNoPower
+                          << "gap: Hai dimenticato di scrivere la frequenza in MHz";
+  QTest::newRow("the series model")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{} << "Option2" << typical + " | " + kNoPower
+      << "gap: Hai dimenticato di scrivere la resistenza di uscita del transistor RL in ohm";
+  QTest::newRow("RFC emptied, Calcola C1 e C2 refused")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{"Text7="} << "Command2" << typical + " | " + kNoPower
+      << "gap: Hai dimenticato di scrivere RFC in nH";
+  QTest::newRow("f typed as 0") << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1",
+                                               "Command2"}
+                                << QStringList{"Text9=0"} << "Command2"
+                                << typical + " | " + kNoPower
+                                << "gap: Per la verifica la frequenza f deve essere maggiore di 0";
+  QTest::newRow("f beyond the band's range")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{"Text9=1E308"} << "Command2" << typical + " | " + kNoPower
+      << "gap: Con questa frequenza f la banda della verifica va oltre i numeri calcolabili";
+  QTest::newRow("Po rejected")
+      << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
+      << QStringList{"Text11=1O"} << "Command5" << typical + " | " + kNoPower
+      << typical +
+             " | Errore di inserimento dati per Po. Puoi scrivere soltanto numeri razionali con il "
+             "punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , "
+             "5E3";
+}
+
+void CheckWindowTest::follows() {
+  QFETCH(QStringList, before);
+  QFETCH(QStringList, typed);
+  QFETCH(QString, click);
+  QFETCH(QString, shown_before);
+  QFETCH(QString, shown_after);
+  for (const QString& step : before) {
+    if (step.contains('=')) {
+      Type(step.section('=', 0, 0), step.section('=', 1));
+    } else {
+      QCOMPARE(Click(step), QStringList{});
+    }
+  }
+  Opener()->OpenCheck();
+  for (const QString& step : typed) Type(step.section('=', 0, 0), step.section('=', 1));
+  QCOMPARE(Shown(), shown_before);  // typing alone changes nothing
+  Click(click);
+  QCOMPARE(Shown(), shown_after);
+}
+
+// A good band is taken at once; a bad text gets its message and the last good band stays.
+// Each row pastes one text into one box of the band 140 to 148 MHz in 5 points.
+void CheckWindowTest::band_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("sweep");  // first, last and count of the frequencies shown
+  const QString good = "140 148 5";
+  const QString bad_number = " soltanto numeri con il punto come separatore decimale, ad es. ";
+  const QString bad_points = "Punti: un numero intero da 2 a 10001";
+  const QString not_above = "A deve essere maggiore di Da";
+  QTest::newRow("Da changed") << "bandFrom"
+                              << "142"
+                              << ""
+                              << "142 148 5";
+  QTest::newRow("A with an exponent") << "bandTo"
+                                      << "1.5E2"
+                                      << ""
+                                      << "140 150 5";
+  QTest::newRow("Punti with a point") << "bandPoints"
+                                      << "3.0"
+                                      << ""
+                                      << "140 148 3";
+  QTest::newRow("two points") << "bandPoints"
+                              << "2"
+                              << ""
+                              << "140 148 2";
+  QTest::newRow("the most points") << "bandPoints"
+                                   << "10001"
+                                   << ""
+                                   << "140 148 10001";
+  QTest::newRow("Da empty") << "bandFrom"
+                            << ""
+                            << "Scrivere in Da la frequenza iniziale in MHz" << good;
+  QTest::newRow("A empty") << "bandTo"
+                           << ""
+                           << "Scrivere in A la frequenza finale in MHz" << good;
+  QTest::newRow("Punti empty") << "bandPoints"
+                               << ""
+                               << "Scrivere in Punti il numero di frequenze" << good;
+  QTest::newRow("decimal comma in Da") << "bandFrom"
+                                       << "142,5"
+                                       << "Da:" + bad_number + "136.8" << good;
+  QTest::newRow("a letter in A") << "bandTo"
+                                 << "14b"
+                                 << "A:" + bad_number + "151.2" << good;
+  QTest::newRow("A beyond a double") << "bandTo"
+                                     << "1E999"
+                                     << "A:" + bad_number + "151.2" << good;
+  QTest::newRow("Da 0") << "bandFrom"
+                        << "0"
+                        << "Da deve essere maggiore di 0" << good;
+  QTest::newRow("Da negative") << "bandFrom"
+                               << "-1"
+                               << "Da deve essere maggiore di 0" << good;
+  QTest::newRow("A below Da") << "bandTo"
+                              << "139" << not_above << good;
+  QTest::newRow("A equal to Da") << "bandTo"
+                                 << "140" << not_above << good;
+  QTest::newRow("one point") << "bandPoints"
+                             << "1" << bad_points << good;
+  QTest::newRow("too many points") << "bandPoints"
+                                   << "10002" << bad_points << good;
+  QTest::newRow("half a point") << "bandPoints"
+                                << "2.5" << bad_points << good;
+}
+
+void CheckWindowTest::band() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QString, message);
+  QFETCH(QString, sweep);
+  TypicalUse();
+  Opener()->OpenCheck();
+  // The default band, f ± 5 % in 21 points.
+  QCOMPARE(InCheck<QLineEdit>("bandFrom")->text(), QStringLiteral("136.8"));
+  QCOMPARE(InCheck<QLineEdit>("bandTo")->text(), QStringLiteral("151.2"));
+  QCOMPARE(InCheck<QLineEdit>("bandPoints")->text(), QStringLiteral("21"));
+  QCOMPARE(Check()->View().report.sweep.size(), std::size_t{21});
+
+  PasteBand("bandFrom", "140");
+  PasteBand("bandTo", "148");
+  PasteBand("bandPoints", "5");
+  QCOMPARE(InCheck<QLabel>("bandMessage")->text(), QString());
+  PasteBand(box, text);
+  QCOMPARE(InCheck<QLabel>("bandMessage")->text(), message);
+  QCOMPARE(Sweep(), sweep);
+
+  // The band holds for this f after a button; a new f brings back its default band.
+  Click("Command2");
+  QCOMPARE(Sweep(), sweep);
+  Type("Text9", "150");
+  Click("Command1");
+  QCOMPARE(InCheck<QLineEdit>("bandFrom")->text(), QStringLiteral("142.5"));
+  QCOMPARE(Sweep(), QStringLiteral("142.5 157.5 21"));
+}
+
+// The figures shown are check/'s for the typical uses of both models, with the locale's
+// decimal comma and three significant digits.
+void CheckWindowTest::figures_data() {
+  QTest::addColumn<bool>("series");
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("text");
+  const struct {
+    const char* name;
+    bool series;
+    const char* table;
+    int row;
+    const char* text;
+  } kRows[] = {
+      {"Zt", false, "match", 0, "40,9E-01 + j24,0E-01"},
+      {"Zload", false, "match", 1, "40,8E-01 − j23,9E-01"},
+      {"|Γ|", false, "match", 2, "17,2E-04"},
+      {"return loss", false, "match", 3, "55,3E+00"},
+      {"VSWR", false, "match", 4, "10,0E-01"},
+      {"mismatch loss", false, "match", 5, "12,8E-06"},
+      {"C1 peak voltage", false, "stress", 0, "56,3E+00"},
+      {"C2 peak voltage", false, "stress", 1, "44,0E+00"},
+      {"L peak voltage", false, "stress", 2, "67,8E+00"},
+      {"L and C1 current", false, "stress", 3, "16,7E-01"},
+      {"C2 current", false, "stress", 4, "16,1E-01"},
+      {"RFC current", false, "stress", 5, "19,2E-02"},
+      {"collector voltage", false, "stress", 6, "10,5E+00"},
+      {"collector current", false, "stress", 7, "22,1E-01"},
+      {"2f", false, "harmonics", 0, "41,7E+00"},
+      {"3f", false, "harmonics", 1, "30,7E+00"},
+      {"series |Γ|", true, "match", 2, "40,5E-04"},
+      {"series C1 peak voltage", true, "stress", 0, "49,5E+00"},
+      {"series L peak voltage", true, "stress", 2, "57,6E+00"},
+      {"series RFC current", true, "stress", 5, "19,2E-02"},
+      {"series collector current", true, "stress", 7, "25,9E-01"},
+      {"series 2f", true, "harmonics", 0, "30,0E+00"},
+      {"series 3f", true, "harmonics", 1, "19,0E+00"},
+  };
+  for (const auto& row : kRows) {
+    QTest::newRow(row.name) << row.series << row.table << row.row << row.text;
+  }
+}
+
+void CheckWindowTest::figures() {
+  QFETCH(bool, series);
+  QFETCH(QString, table);
+  QFETCH(int, row);
+  QFETCH(QString, text);
+  TypicalUse(series);
+  Opener()->OpenCheck();
+  QCOMPARE(Cell(table, row), text);
+  QCOMPARE(InCheck<QLabel>("seriesNote")->isHidden(), !series);
+}
+
+// A transistor that delivers no power has no Γ: the charts stay empty and the figures made
+// from Γ show a dash.
+void CheckWindowTest::absentFigures() {
+  TypicalUse();
+  Type("Text1", "-5.5");
+  Opener()->OpenCheck();
+  QCOMPARE(Cell("match", 2), QStringLiteral("—"));
+  QCOMPARE(Cell("match", 3), QStringLiteral("—"));
+  QVERIFY(!InCheck<QWidget>("returnLossChart")->isHidden());
+  QVERIFY(!Check()->grab().isNull());
+}
+
+void CheckWindowTest::copyResults_data() {
+  QTest::addColumn<bool>("with_power");
+  QTest::addColumn<QString>("text");
+  const QString inputs =
+      "Modello del transistor: parallelo\nf = 144 MHz\nRL = 5.5 Ω\nCL = -118 pF\nLs = 0 nH\n"
+      "Ro = 50 Ω\nLpar = 6 nH\nRFC = 42.6E+00 nH\nL = 31.7E+00 nH\n";
+  const QString results =
+      "C1 = 46.4E+00 pF\nC2 = 57.2E+00 pF\nReq = 35.9E-01 Ω\nXeq = 31.3E+00 Ω\n"
+      "R = 35.9E-01 Ω\nX = -31.3E+00 Ω\n";
+  QTest::newRow("typical use") << true
+                               << inputs + "Po = 10 W\n" + results +
+                                      "Vce picco = 10,5E+00 V\nIc picco = 22,1E-01 A\n";
+  QTest::newRow("before Po") << false
+                             << inputs + "Po = (vuoto)\n" + results +
+                                    "Vce picco = (vuoto)\nIc picco = (vuoto)\n";
+}
+
+void CheckWindowTest::copyResults() {
+  QFETCH(bool, with_power);
+  QFETCH(QString, text);
+  TypicalUse(false, with_power);
+  QApplication::clipboard()->clear();
+  const MenuAnswer answer(QStringLiteral("Copia i risultati"));
+  QTest::keyClick(Control("Text1"), Qt::Key_Menu);
+  QCOMPARE(QApplication::clipboard()->text(), text);
+  QCOMPARE(Opener()->Window(), nullptr);
+}
+
+// Each file goes through the file chooser with its filter and is written whole; a write
+// error names the file and the reason, a design that is not complete says what it lacks.
+void CheckWindowTest::files_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("content");  // a line the file holds
+  QTest::newRow("SPICE") << "exportSpice"
+                         << "Netlist SPICE (*.cir)"
+                         << "\n.subckt brevanto_rete 1 2\n";
+  QTest::newRow("Touchstone") << "exportTouchstone"
+                              << "Touchstone a due porte (*.s2p)"
+                              << "\n# MHz S RI R 50\n";
+  QTest::newRow("design sheet") << "saveSheet"
+                                << "Documento PDF (*.pdf)"
+                                << "%PDF-";
+}
+
+void CheckWindowTest::files() {
+  QFETCH(QString, button);
+  QFETCH(QString, filter);
+  QFETCH(QString, content);
+  TypicalUse();
+  Opener()->OpenCheck();
+  auto* press = InCheck<QAbstractButton>(button);
+
+  // Written where the user chose.
+  dialogs_.path = folder_->filePath("design");
+  QTest::mouseClick(press, Qt::LeftButton);
+  QCOMPARE(dialogs_.messages, QStringList{});
+  QCOMPARE(dialogs_.asked.size(), 1);
+  QCOMPARE(dialogs_.asked[0].filter, filter);
+  QFile file(dialogs_.path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  QVERIFY(written.size() > 100);
+  QVERIFY(written.contains(content.toLatin1()));
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"design"});  // no leftovers
+
+  // Cancelled: nothing written, nothing said.
+  dialogs_.path.clear();
+  QTest::mouseClick(press, Qt::LeftButton);
+  QCOMPARE(dialogs_.messages, QStringList{});
+
+  // A folder that does not exist, and a folder where the file should be.
+  for (const QString& path : {folder_->filePath("missing/design"), folder_->path()}) {
+    dialogs_.messages.clear();
+    dialogs_.path = path;
+    QTest::mouseClick(press, Qt::LeftButton);
+    const QString reason = path == folder_->path() ? "è una cartella" : "la cartella non esiste";
+    QCOMPARE(dialogs_.messages,
+             QStringList{"Il file «" + path + "» non è stato scritto: " + reason});
+  }
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"design"});
+
+  // No design: the line that says what is missing, and no file chooser.
+  dialogs_ = {};
+  Click("Command3");
+  if (press->isEnabled()) QTest::mouseClick(press, Qt::LeftButton);
+  Opener()->SaveSheet();
+  QCOMPARE(dialogs_.asked.size(), 0);
+  QCOMPARE(dialogs_.messages, QStringList{"Hai dimenticato di scrivere la frequenza in MHz"});
+}
+
+// The sheet saved from the window holds the typical use's figures, as a person reading the
+// page finds them.
+void CheckWindowTest::sheetFromWindow() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  PasteBand("bandFrom", "140");
+  PasteBand("bandTo", "148");
+  PasteBand("bandPoints", "5");
+  dialogs_.path = folder_->filePath("scheda.pdf");
+  QTest::mouseClick(InCheck<QAbstractButton>("saveSheet"), Qt::LeftButton);
+  const QString text = PdfText(dialogs_.path);
+  for (const char* expected :
+       {"Brevanto: scheda di progetto", "modello del transistor: parallelo", "42.6E+00", "46.4E+00",
+        "-31.3E+00", "10,5E+00", "55,3E+00", "56,3E+00", "19,2E-02", "41,7E+00", "30,7E+00",
+        "da 140 a 148 MHz, 5 punti", "Perdita di ritorno [dB]"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+  }
+}
+
+BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)
+#include "check_window_test.moc"

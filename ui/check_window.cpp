@@ -1,0 +1,342 @@
+#include "ui/check_window.h"
+
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPolarChart>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "charts/reflection_chart.h"
+#include "charts/return_loss_chart.h"
+#include "commands/band_reading.h"
+#include "commands/field_names.h"
+#include "ui/design_files.h"
+#include "ui/utf8.h"
+
+namespace brevanto::ui {
+
+namespace {
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* Paragraph(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+// Figures are read, never edited; the keyboard still moves through them.
+QTableWidget* FigureTable(const QString& name, QWidget* parent) {
+  auto* table = new QTableWidget(0, 3, parent);
+  table->setObjectName(name);
+  table->setHorizontalHeaderLabels(
+      {QStringLiteral("Grandezza"), QStringLiteral("Valore"), QStringLiteral("Unità")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setTabKeyNavigation(false);
+  table->setWordWrap(false);
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return table;
+}
+
+void Fill(QTableWidget& table, std::span<const FigureLine> lines) {
+  table.clearContents();
+  table.setRowCount(static_cast<int>(lines.size()));
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const FigureLine& line = lines[static_cast<std::size_t>(row)];
+    auto* value = new QTableWidgetItem(FromUtf8(line.text));
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    table.setItem(row, 0, new QTableWidgetItem(FromUtf8(line.name)));
+    table.setItem(row, 1, value);
+    table.setItem(row, 2, new QTableWidgetItem(FromUtf8(line.unit)));
+  }
+  table.resizeRowsToContents();
+  // Tall enough for every row: the tables never scroll.
+  int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
+  for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
+  table.setFixedHeight(height);
+}
+
+QChartView* ChartView(const QString& name, const QString& accessible, QWidget* parent) {
+  auto* view = new QChartView(parent);
+  view->setObjectName(name);
+  view->setAccessibleName(accessible);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setFocusPolicy(Qt::StrongFocus);
+  view->setMinimumSize(380, 320);
+  return view;
+}
+
+// Puts the new chart in the view and frees the one it showed.
+void Replace(QChartView& view, QChart* chart) {
+  QChart* old = view.chart();
+  view.setChart(chart);
+  delete old;
+}
+
+QString FieldText(const FormFields& fields, std::string_view control) {
+  return FromUtf8(fields.Text(control));
+}
+
+QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAccessibleName(accessible);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  box->setMaximumWidth(90);
+  return box;
+}
+
+}  // namespace
+
+CheckWindow::CheckWindow(const FormFields& fields, QWidget* parent)
+    : QWidget(parent, Qt::Window), fields_(fields) {
+  setObjectName(QStringLiteral("CheckWindow"));
+  setWindowTitle(QStringLiteral("Brevanto : verifica della rete"));
+  setAccessibleName(windowTitle());
+  BuildLayout();
+  setMinimumSize(900, 680);
+  // Room for both charts side by side, within the screen.
+  const QSize room = screen() != nullptr ? screen()->availableSize() : QSize(1180, 860);
+  resize(std::min(1180, room.width()), std::min(860, room.height()));
+  Refresh();
+}
+
+void CheckWindow::BuildLayout() {
+  auto* outer = new QVBoxLayout(this);
+
+  gap_ = new QLabel(this);
+  gap_->setObjectName(QStringLiteral("gap"));
+  gap_->setAccessibleName(QStringLiteral("Che cosa manca per la verifica"));
+  gap_->setWordWrap(true);
+  gap_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  gap_->setMargin(8);
+  gap_->setFocusPolicy(Qt::TabFocus);
+  outer->addWidget(gap_);
+
+  figures_ = new QWidget(this);
+  auto* figures = new QVBoxLayout(figures_);
+  figures->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(figures_, 1);
+
+  network_ = Paragraph(QString(), figures_);
+  network_->setObjectName(QStringLiteral("network"));
+  network_->setAccessibleName(QStringLiteral("La rete verificata"));
+  figures->addWidget(network_);
+
+  auto* band = new QHBoxLayout;
+  band->addWidget(Heading(QStringLiteral("Banda della verifica:"), figures_));
+  from_ =
+      BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"), figures_);
+  to_ = BandBox(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
+  points_ =
+      BandBox(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"), figures_);
+  const std::array<std::pair<QString, QLineEdit*>, 3> boxes{{{QStringLiteral("&Da"), from_},
+                                                             {QStringLiteral("&A"), to_},
+                                                             {QStringLiteral("&Punti"), points_}}};
+  for (const auto& [caption, box] : boxes) {
+    auto* label = new QLabel(caption, figures_);
+    label->setBuddy(box);
+    band->addWidget(label);
+    band->addWidget(box);
+    if (box != points_) band->addWidget(new QLabel(QStringLiteral("MHz"), figures_));
+    band->addSpacing(8);
+    connect(box, &QLineEdit::textEdited, this, &CheckWindow::BandEdited);
+  }
+  band_message_ = new QLabel(figures_);
+  band_message_->setObjectName(QStringLiteral("bandMessage"));
+  band_message_->setAccessibleName(QStringLiteral("Messaggio sulla banda"));
+  QPalette warning = band_message_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
+  band_message_->setPalette(warning);
+  band->addWidget(band_message_, 1);
+  figures->addLayout(band);
+
+  auto* charts = new QHBoxLayout;
+  return_loss_ =
+      ChartView(QStringLiteral("returnLossChart"),
+                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
+  reflection_ =
+      ChartView(QStringLiteral("reflectionChart"),
+                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
+  charts->addWidget(return_loss_, 1);
+  charts->addWidget(reflection_, 1);
+  figures->addLayout(charts, 1);
+
+  auto* tables = new QHBoxLayout;
+  auto* match = new QVBoxLayout;
+  match_heading_ = Heading(QString(), figures_);
+  match_ = FigureTable(QStringLiteral("match"), figures_);
+  match_->setAccessibleName(QStringLiteral("Adattamento alla frequenza di progetto"));
+  match->addWidget(match_heading_);
+  match->addWidget(match_);
+  match->addStretch();
+
+  auto* stress = new QVBoxLayout;
+  stress_heading_ = Heading(QString(), figures_);
+  stress_ = FigureTable(QStringLiteral("stress"), figures_);
+  stress_->setAccessibleName(QStringLiteral("Sollecitazioni dei componenti"));
+  stress_gap_ = Paragraph(QString(), figures_);
+  stress_gap_->setObjectName(QStringLiteral("stressGap"));
+  stress_note_ = Paragraph(FromUtf8(kC1RatingNote), figures_);
+  stress->addWidget(stress_heading_);
+  stress->addWidget(stress_);
+  stress->addWidget(stress_gap_);
+  stress->addWidget(stress_note_);
+  stress->addStretch();
+
+  auto* harmonics = new QVBoxLayout;
+  harmonics_ = FigureTable(QStringLiteral("harmonics"), figures_);
+  harmonics_->setAccessibleName(QStringLiteral("Attenuazione delle armoniche"));
+  harmonics->addWidget(Heading(QStringLiteral("Attenuazione delle armoniche"), figures_));
+  harmonics->addWidget(harmonics_);
+  harmonics->addWidget(Paragraph(FromUtf8(kHarmonicMeaning), figures_));
+  harmonics->addStretch();
+
+  tables->addLayout(match, 5);
+  tables->addLayout(stress, 5);
+  tables->addLayout(harmonics, 4);
+  figures->addLayout(tables);
+
+  series_note_ = Paragraph(FromUtf8(kSeriesModelNote), figures_);
+  series_note_->setObjectName(QStringLiteral("seriesNote"));
+  figures->addWidget(series_note_);
+
+  auto* buttons = new QHBoxLayout;
+  file_buttons_ = new QWidget(this);
+  auto* files = new QHBoxLayout(file_buttons_);
+  files->setContentsMargins(0, 0, 0, 0);
+  auto add_button = [this](QBoxLayout* row, QWidget* parent, const QString& name,
+                           const QString& caption, void (*action)(QWidget*, const CheckView&)) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, action] { action(this, view_); });
+    row->addWidget(button);
+  };
+  add_button(files, file_buttons_, QStringLiteral("exportSpice"), QStringLiteral("Esporta &SPICE…"),
+             ExportSpice);
+  add_button(files, file_buttons_, QStringLiteral("exportTouchstone"),
+             QStringLiteral("Esporta &Touchstone…"), ExportTouchstone);
+  add_button(files, file_buttons_, QStringLiteral("saveSheet"),
+             QStringLiteral("Sal&va la scheda di progetto…"), SaveDesignSheet);
+  buttons->addWidget(file_buttons_);
+  buttons->addStretch();
+  auto* close_button = new QPushButton(QStringLiteral("&Chiudi"), this);
+  close_button->setObjectName(QStringLiteral("close"));
+  close_button->setAutoDefault(false);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(close_button);
+  outer->addLayout(buttons);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void CheckWindow::Refresh() {
+  const CheckView fresh = ViewCheck(fields_, std::nullopt);
+  // A typed band holds for the design frequency it was typed for; a new f brings back
+  // f ± 5 %.
+  if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
+  view_ = typed_band_ ? ViewCheck(fields_, typed_band_) : fresh;
+  ShowBand();
+  Show();
+}
+
+void CheckWindow::ShowBand() {
+  band_message_->clear();
+  if (!view_) return;
+  from_->setText(FromUtf8(BandEdgeText(view_.band.from)));
+  to_->setText(FromUtf8(BandEdgeText(view_.band.to)));
+  points_->setText(QString::number(view_.band.points));
+}
+
+void CheckWindow::BandEdited() {
+  const BandReading reading = ReadBand(from_->text().toStdString(), to_->text().toStdString(),
+                                       points_->text().toStdString());
+  if (!reading.band) {
+    // The charts keep the last good band.
+    band_message_->setText(FromUtf8(reading.message));
+    return;
+  }
+  band_message_->clear();
+  if (!view_) return;
+  typed_band_ = reading.band;
+  band_frequency_ = view_.design.f;
+  view_ = ViewCheck(fields_, typed_band_);
+  Show();
+}
+
+void CheckWindow::Show() {
+  const bool complete = static_cast<bool>(view_);
+  gap_->setVisible(!complete);
+  gap_->setText(FromUtf8(view_.gap));
+  figures_->setVisible(complete);
+  file_buttons_->setEnabled(complete);
+  if (!complete) return;
+
+  const std::string separator = fields_.DecimalSeparator();
+  using namespace field;
+  network_->setText(QStringLiteral("La rete come la mostra la finestra principale (modello %1): "
+                                   "RFC %2 nH, L %3 nH, C1 %4 pF, C2 %5 pF, Lpar %6 nH, Ro %7 Ω.")
+                        .arg(FromUtf8(ModelName(fields_.SelectedModel())),
+                             FieldText(fields_, kChoke), FieldText(fields_, kInductor),
+                             FieldText(fields_, kC1), FieldText(fields_, kC2),
+                             FieldText(fields_, kLpar), FieldText(fields_, kLoad)));
+
+  Replace(*return_loss_, charts::ReturnLossChart(view_.report, view_.design.f).release());
+  Replace(*reflection_, charts::ReflectionChart(view_.report, view_.design.f).release());
+  const QString band =
+      QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
+  return_loss_->setAccessibleDescription(
+      QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
+          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, separator))));
+  const std::optional<Complex>& at_f = view_.report.at_design.gamma;
+  const std::optional<double> gamma =
+      at_f ? std::optional<double>(std::hypot(at_f->re, at_f->im)) : std::nullopt;
+  reflection_->setAccessibleDescription(
+      QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
+          .arg(band, FromUtf8(FigureText(gamma, separator))));
+
+  match_heading_->setText(
+      QStringLiteral("Adattamento a f = %1 MHz").arg(FieldText(fields_, kFrequency)));
+  Fill(*match_, view_.match);
+
+  const bool stressed = !view_.stress.empty();
+  stress_heading_->setText(stressed ? QStringLiteral("Sollecitazioni dei componenti a Po = %1 W")
+                                          .arg(FieldText(fields_, kOutputPower))
+                                    : QStringLiteral("Sollecitazioni dei componenti"));
+  stress_->setVisible(stressed);
+  Fill(*stress_, view_.stress);
+  stress_note_->setVisible(stressed);
+  stress_gap_->setVisible(!stressed);
+  stress_gap_->setText(FromUtf8(view_.stress_gap));
+  Fill(*harmonics_, view_.harmonics);
+  series_note_->setVisible(view_.series);
+}
+
+}  // namespace brevanto::ui

@@ -1,0 +1,68 @@
+#pragma once
+// "Brevanto : verifica della rete": the design check of the texts Form1 shows, in a window
+// of its own. Two charts over the band (return loss, and Γ on polar axes), the match at
+// the design frequency, the part stress at Po, the harmonic attenuation, the band boxes,
+// and the buttons that write the SPICE netlist, the Touchstone file and the design sheet.
+// It reads Form1's fields only when told to (Refresh), never while the user types there;
+// when the texts make no design it shows one line that says what is missing instead of
+// any figure.
+#include <QWidget>
+#include <optional>
+
+#include "check/design.h"
+#include "commands/check_view.h"
+#include "commands/form_fields.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QChartView;
+
+namespace brevanto::ui {
+
+class CheckWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A top-level window of its own; `fields` must outlive it.
+  explicit CheckWindow(const FormFields& fields, QWidget* parent = nullptr);
+
+  // The check of the texts now in the fields.
+  void Refresh();
+
+  const CheckView& View() const { return view_; }
+  // The band the user typed, or nothing while the band follows the design frequency.
+  const std::optional<check::Band>& TypedBand() const { return typed_band_; }
+
+ private:
+  void BuildLayout();
+  void BandEdited();
+  void Show();
+  void ShowBand();
+
+  const FormFields& fields_;
+  CheckView view_;
+  std::optional<check::Band> typed_band_;
+  double band_frequency_ = 0;  // the design frequency that typed_band_ was typed for
+
+  QLabel* gap_ = nullptr;
+  QWidget* figures_ = nullptr;
+  QLabel* network_ = nullptr;
+  QLineEdit* from_ = nullptr;
+  QLineEdit* to_ = nullptr;
+  QLineEdit* points_ = nullptr;
+  QLabel* band_message_ = nullptr;
+  QChartView* return_loss_ = nullptr;
+  QChartView* reflection_ = nullptr;
+  QLabel* match_heading_ = nullptr;
+  QTableWidget* match_ = nullptr;
+  QLabel* stress_heading_ = nullptr;
+  QTableWidget* stress_ = nullptr;
+  QLabel* stress_gap_ = nullptr;
+  QLabel* stress_note_ = nullptr;
+  QTableWidget* harmonics_ = nullptr;
+  QLabel* series_note_ = nullptr;
+  QWidget* file_buttons_ = nullptr;
+};
+
+}  // namespace brevanto::ui
