@@ -1,39 +1,20 @@
 #include "cli/band_text.h"
 
-#include <array>
-#include <cmath>
-
-#include "entry/number_text.h"
+#include "commands/band_reading.h"
 
 namespace brevanto::cli {
 
-namespace {
-
-std::optional<double> ReadPart(std::string_view text) {
-  if (text.empty() || !CheckNumberText(text)) return std::nullopt;
-  return ReadNumber(text);
-}
-
-}  // namespace
-
 std::optional<check::Band> ReadBand(std::string_view text) {
-  std::array<std::optional<double>, 3> parts;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::size_t colon = text.find(':');
-    const bool last = i + 1 == parts.size();
-    if (last != (colon == std::string_view::npos)) return std::nullopt;
-    parts[i] = ReadPart(text.substr(0, colon));
-    if (!parts[i]) return std::nullopt;
-    if (!last) text.remove_prefix(colon + 1);
-  }
-  const double points = *parts[2];
-  if (points != std::floor(points) || points < check::kMinBandPoints ||
-      points > check::kMaxBandPoints) {
+  const std::size_t first = text.find(':');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find(':', first + 1);
+  if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
     return std::nullopt;
   }
-  const check::Band band{*parts[0], *parts[1], static_cast<int>(points)};
-  if (!check::IsValidBand(band)) return std::nullopt;
-  return band;
+  // The same reading as the check window's Da, A and Punti boxes.
+  return brevanto::ReadBand(text.substr(0, first), text.substr(first + 1, second - first - 1),
+                            text.substr(second + 1))
+      .band;
 }
 
 }  // namespace brevanto::cli
