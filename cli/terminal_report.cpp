@@ -1,11 +1,12 @@
 #include "cli/terminal_report.h"
 
 #include <cmath>
-#include <span>
 #include <vector>
 
 #include "cli/display_number.h"
 #include "cli/text_table.h"
+#include "commands/check_view.h"
+#include "commands/field_listing.h"
 #include "commands/field_names.h"
 #include "entry/result_text.h"
 
@@ -15,55 +16,39 @@ namespace {
 
 using namespace field;
 
-struct Quantity {
-  std::string_view control;
-  std::string_view label;  // as the window names it
-  std::string_view unit;
-};
-
-constexpr Quantity kParallelInputs[] = {
-    {kFrequency, "f", "MHz"},  {kParallelRl, "RL", "Ω"}, {kParallelCl, "CL", "pF"},
-    {kParallelLs, "Ls", "nH"}, {kLoad, "Ro", "Ω"},       {kLpar, "Lpar", "nH"},
-    {kOutputPower, "Po", "W"},
-};
-constexpr Quantity kSeriesInputs[] = {
-    {kFrequency, "f", "MHz"}, {kSeriesRl, "RL", "Ω"}, {kSeriesXl, "XL", "Ω"},
-    {kLoad, "Ro", "Ω"},       {kLpar, "Lpar", "nH"},  {kOutputPower, "Po", "W"},
-};
-constexpr Quantity kResults[] = {
-    {kChoke, "RFC", "nH"},      {kInductor, "L", "nH"}, {kC1, "C1", "pF"},
-    {kC2, "C2", "pF"},          {kReq, "Req", "Ω"},     {kXeq, "Xeq", "Ω"},
-    {kForwardR, "R", "Ω"},      {kForwardX, "X", "Ω"},  {kPeakVce, "Vce picco", "V"},
-    {kPeakIc, "Ic picco", "A"},
-};
-
 const std::string kIndent = "  ";
 
 bool IsSeries(const DesignRun& run) {
   return run.fields.SelectedModel() == TransistorModel::SeriesModel;
 }
 
-// The model and the boxes it reads, as typed.
+bool IsSizedInductor(const FieldLine& line) {
+  return line.control == kChoke || line.control == kInductor;
+}
+
+// The model and the boxes it reads, as typed; RFC and L come with the results, since the
+// program usually sizes them.
 std::string Inputs(const DesignRun& run) {
   std::string line = IsSeries(run) ? "Modello serie" : "Modello parallelo";
-  const std::span<const Quantity> inputs = IsSeries(run)
-                                               ? std::span<const Quantity>(kSeriesInputs)
-                                               : std::span<const Quantity>(kParallelInputs);
-  for (const Quantity& quantity : inputs) {
-    const std::string text = run.fields.Text(quantity.control);
-    if (text.empty()) continue;
-    line += ", " + std::string(quantity.label) + " " + text + " " + std::string(quantity.unit);
+  for (const FieldLine& input : InputLines(run.fields)) {
+    if (input.text.empty() || IsSizedInductor(input)) continue;
+    line.append(", ").append(input.name).append(" ").append(input.text).append(" ");
+    line.append(input.unit);
   }
   return line + "\n";
 }
 
 // The result texts exactly as the window shows them; the empty ones are left out.
 std::string Results(const DesignRun& run) {
+  std::vector<FieldLine> lines;
+  for (FieldLine& input : InputLines(run.fields)) {
+    if (IsSizedInductor(input)) lines.push_back(std::move(input));
+  }
+  for (FieldLine& result : ResultLines(run.fields)) lines.push_back(std::move(result));
   std::vector<TextRow> rows;
-  for (const Quantity& quantity : kResults) {
-    const std::string text = run.fields.Text(quantity.control);
-    if (!text.empty()) {
-      rows.push_back({std::string(quantity.label), text, std::string(quantity.unit)});
+  for (const FieldLine& line : lines) {
+    if (!line.text.empty()) {
+      rows.push_back({std::string(line.name), line.text, std::string(line.unit)});
     }
   }
   if (rows.empty()) return {};
@@ -71,24 +56,12 @@ std::string Results(const DesignRun& run) {
 }
 
 std::string Stress(const DesignRun& run, std::string_view separator) {
-  const check::PartStress& stress = *run.check->stress;
-  const auto row = [separator](std::string_view what, double value, std::string_view unit) {
-    return TextRow{std::string(what), FormatResult(value, separator), std::string(unit)};
-  };
-  const std::vector<TextRow> rows{
-      row("C1, tensione di picco (RF)", stress.vc1_peak, "V"),
-      row("C2, tensione di picco", stress.vc2_peak, "V"),
-      row("L, tensione di picco", stress.vl_peak, "V"),
-      row("L e C1, corrente efficace", stress.il_rms, "A"),
-      row("C2, corrente efficace", stress.ic2_rms, "A"),
-      row("RFC, corrente efficace (RF)", stress.irfc_rms, "A"),
-      row("collettore, tensione di picco", stress.vce_peak, "V"),
-      row("collettore, corrente di picco", stress.ic_peak, "A"),
-  };
-  return "\nSollecitazione dei componenti a Po " + run.fields.Text(kOutputPower) + " W\n" +
-         AlignedTable(rows, kIndent, "lrl") + kIndent +
-         "C1 blocca anche l'alimentazione: la sua tensione nominale deve coprire\n" + kIndent +
-         "la tensione di alimentazione Vcc più la tensione di picco RF.\n";
+  std::vector<TextRow> rows;
+  for (const FigureLine& line : StressLines(*run.check->stress, separator)) {
+    rows.push_back({line.name, line.text, std::string(line.unit)});
+  }
+  return "\nSollecitazioni dei componenti a Po " + run.fields.Text(kOutputPower) + " W\n" +
+         AlignedTable(rows, kIndent, "lrl") + WrappedText(kC1RatingNote, kIndent);
 }
 
 std::string Harmonics(const DesignRun& run, std::string_view separator) {
@@ -100,13 +73,8 @@ std::string Harmonics(const DesignRun& run, std::string_view separator) {
                                             : std::string(kAbsent),
                     "dB"});
   }
-  return "\nAttenuazione delle armoniche (quanto arrivano al carico più deboli della\n"
-         "fondamentale, a pari corrente di collettore)\n" +
-         AlignedTable(rows, kIndent, "lrl") + kIndent +
-         "In uscita l'armonica sta sotto la portante di questa attenuazione più quanto la\n" +
-         kIndent +
-         "corrente armonica del transistor sta sotto la fondamentale (dipende dalla classe);\n" +
-         kIndent + "confronta il totale con il limite di emissioni spurie della stazione.\n";
+  return "\nAttenuazione delle armoniche\n" + AlignedTable(rows, kIndent, "lrl") +
+         WrappedText(kHarmonicMeaning, kIndent);
 }
 
 std::string Sweep(const DesignRun& run, std::string_view separator) {
@@ -142,11 +110,7 @@ std::string TerminalReport(const DesignRun& run, std::string_view separator) {
   std::string out = Inputs(run) + results;
   if (!run.check) return out;
   if (run.check->stress) out += Stress(run, separator);
-  if (IsSeries(run)) {
-    out +=
-        "\nModello serie: lontano da f, XL è preso come induttanza fissa (XL ≥ 0) o come\n"
-        "capacità fissa (XL < 0); il foglio dati non dice di più.\n";
-  }
+  if (IsSeries(run)) out += "\n" + WrappedText(kSeriesModelNote, "");
   out += Harmonics(run, separator);
   out += Sweep(run, separator);
   return out;

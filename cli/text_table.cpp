@@ -7,7 +7,7 @@ namespace brevanto::cli {
 namespace {
 
 // UTF-8 continuation bytes do not start a character.
-std::size_t Characters(const std::string& text) {
+std::size_t Characters(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
@@ -38,6 +38,32 @@ std::string AlignedTable(const std::vector<TextRow>& rows, const std::string& in
     }
     out += '\n';
   }
+  return out;
+}
+
+std::string WrappedText(std::string_view text, const std::string& indent, std::size_t width) {
+  std::string out;
+  std::size_t line = 0;  // characters on the current line, the indent included
+  while (!text.empty()) {
+    const std::size_t blank = text.find(' ');
+    const std::string_view word = text.substr(0, blank);
+    text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+    if (word.empty()) continue;
+    if (line > 0 && line + 1 + Characters(word) > width) {
+      out += '\n';
+      line = 0;
+    }
+    if (line == 0) {
+      out += indent;
+      line = Characters(indent);
+    } else {
+      out += ' ';
+      ++line;
+    }
+    out += word;
+    line += Characters(word);
+  }
+  if (line > 0) out += '\n';
   return out;
 }
 

@@ -14,4 +14,8 @@ using TextRow = std::vector<std::string>;
 std::string AlignedTable(const std::vector<TextRow>& rows, const std::string& indent,
                          std::string_view alignment = {});
 
+// The text broken at blanks into lines of at most width characters (a longer word stands
+// alone), each line starting with the indent and ending with a line feed.
+std::string WrappedText(std::string_view text, const std::string& indent, std::size_t width = 80);
+
 }  // namespace brevanto::cli

@@ -34,22 +34,6 @@ std::vector<FigureLine> MatchLines(const check::MatchPoint& point, std::string_v
   };
 }
 
-std::vector<FigureLine> StressLines(const check::PartStress& stress, std::string_view separator) {
-  auto line = [separator](const char* name, double value, std::string_view unit) {
-    return FigureLine{name, FormatResult(value, separator), unit};
-  };
-  return {
-      line("Tensione di picco su C1", stress.vc1_peak, "V"),
-      line("Tensione di picco su C2", stress.vc2_peak, "V"),
-      line("Tensione di picco su L", stress.vl_peak, "V"),
-      line("Corrente efficace in L e C1", stress.il_rms, "A"),
-      line("Corrente efficace in C2", stress.ic2_rms, "A"),
-      line("Corrente efficace in RFC (parte RF)", stress.irfc_rms, "A"),
-      line("Tensione di picco al collettore", stress.vce_peak, "V"),
-      line("Corrente di picco al collettore", stress.ic_peak, "A"),
-  };
-}
-
 std::vector<FigureLine> HarmonicLines(const check::CheckReport& report,
                                       std::string_view separator) {
   std::vector<FigureLine> lines;
@@ -74,6 +58,22 @@ std::string StressGap(const DesignReading& reading, bool stress_computed) {
 std::string FigureText(const std::optional<double>& value, std::string_view separator) {
   if (!value || !std::isfinite(*value)) return std::string(kAbsent);
   return FormatResult(*value, separator);
+}
+
+std::vector<FigureLine> StressLines(const check::PartStress& stress, std::string_view separator) {
+  auto line = [separator](const char* name, double value, std::string_view unit) {
+    return FigureLine{name, FormatResult(value, separator), unit};
+  };
+  return {
+      line("Tensione di picco su C1", stress.vc1_peak, "V"),
+      line("Tensione di picco su C2", stress.vc2_peak, "V"),
+      line("Tensione di picco su L", stress.vl_peak, "V"),
+      line("Corrente efficace in L e C1", stress.il_rms, "A"),
+      line("Corrente efficace in C2", stress.ic2_rms, "A"),
+      line("Corrente efficace in RFC (parte RF)", stress.irfc_rms, "A"),
+      line("Tensione di picco al collettore", stress.vce_peak, "V"),
+      line("Corrente di picco al collettore", stress.ic_peak, "A"),
+  };
 }
 
 CheckView ViewCheck(const FormFields& form, const std::optional<check::Band>& band) {

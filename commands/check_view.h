@@ -10,6 +10,7 @@
 
 #include "check/check_report.h"
 #include "check/design.h"
+#include "check/stress.h"
 #include "commands/field_listing.h"
 #include "commands/form_fields.h"
 
@@ -39,8 +40,9 @@ inline constexpr std::string_view kHarmonicMeaning =
     "del transistor sta sotto la fondamentale (dipende dalla classe di funzionamento), poi "
     "confrontare con il limite delle emissioni spurie della stazione.";
 inline constexpr std::string_view kSeriesModelNote =
-    "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa (XL ≥ 0) o "
-    "una capacità fissa (XL < 0); il costruttore non dà altro.";
+    "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa "
+    "(XL\u00A0≥\u00A00) o "
+    "una capacità fissa (XL\u00A0<\u00A00); il costruttore non dà altro.";
 inline constexpr std::string_view kAbsent = "—";
 
 struct CheckView {
@@ -63,6 +65,9 @@ struct CheckView {
 // The check over `band`, or over the default band of the design's frequency when there
 // is none or it is not valid. Figures use form.DecimalSeparator().
 CheckView ViewCheck(const FormFields& form, const std::optional<check::Band>& band);
+
+// The eight figures of the part stress, named as the check window names them.
+std::vector<FigureLine> StressLines(const check::PartStress& stress, std::string_view separator);
 
 // A figure as the window shows it, or kAbsent.
 std::string FigureText(const std::optional<double>& value, std::string_view separator);

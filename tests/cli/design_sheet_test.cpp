@@ -33,7 +33,7 @@ TEST(DesignSheet, WrittenWithoutADisplay) {
       RunCli(kTypical + QStringList{"--po", "10", "--banda", "140:148:5", "--scheda", path}, {},
              "it_IT.UTF-8", kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("Sollecitazione dei componenti"), std::string::npos)
+  EXPECT_NE(run.out.find("Sollecitazioni dei componenti"), std::string::npos)
       << "the report still comes out";
   const std::string text = PdfText(path);
   for (const char* expected : {"Brevanto: scheda di progetto",
