@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brevanto: the two commands of the README's Quick start, and the build steps behind them.
 #   make run    set up, build and start the window
 #   make test   set up, build and run every test, headless: first the ordinary build, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculations alone, on the worked example of a 144 MHz stage (parallel model).
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design check of the typical 144 MHz stage (parallel model, Po 10 W): what the check
 // window recomputes at every click, and the two files the command line writes.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each command as a click runs it: on a FieldTable holding the worked example, records
 // cleared before each click as the scenario driver does, so the table stays its size.
 #include <benchmark/benchmark.h>

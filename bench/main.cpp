@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-bench: the calculations and the commands in nanoseconds per call, then the
 // window's start-up and peak memory against a plain reference window's.
 #include <benchmark/benchmark.h>

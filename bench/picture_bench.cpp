@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit picture's repaint: what every later paint of the window pays for it once the
 // first paint is done (an expose, a window dragged over it, a change of model).
 #ifdef BREVANTO_BENCH_FORM1

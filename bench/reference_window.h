@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The yardstick for the window's start-up: a window of the same size with the same 76
 // plain widgets as Form1 (11 line edits, 57 labels, 5 push buttons, 2 radio buttons and

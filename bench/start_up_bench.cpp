@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up_bench.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's start-up and peak memory against the reference window's, each start in a
 // child process of its own (see start_up_child.h), measured in the same benchmark run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One window's start-up in a process of its own, so that each is timed from a cold
 // QApplication and its peak resident memory is its own:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Impedance arithmetic on plain pairs of doubles. Does not throw, does not allocate.
 // Each operation is one rounded double operation per step, in the grouping written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Included by every calculation source. The results are specified operation by
 // operation in IEEE double precision; a build that reorders, fuses or widens them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conjugate matching of the two variable capacitors, in three steps so that the command
 // can check RFC and L between them:

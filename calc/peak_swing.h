@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Peak AC collector voltage and current for an output power Po into Ro, in linear
 // sinusoidal (class A) operation, worked backwards from the load: the voltage across Ro

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sizing of the two collector-side inductors from the transistor's output impedance:
 // the choke's reactance is 7 times the transistor's parallel output resistance, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's π and the conversions between inductance (nH), capacitance (pF) and
 // reactance (ohm) at a frequency in MHz. w = AngularFactor(f) is the angular frequency

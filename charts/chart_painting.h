@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart drawn without a window: laid out at a size in pixels, then painted into any
 // rectangle of a painter (a PDF page, an image), keeping vector lines and text.

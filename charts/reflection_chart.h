@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Γ at the collector over the band on polar axes: |Γ| from 0 at the centre to 1 at the
 // rim, its angle in degrees with 0° to the right and positive (inductive) angles upwards,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Return loss in dB against frequency in MHz over the band, with the design frequency
 // marked: how far from the match the network drifts across the band.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reactances of the network's branches at one frequency, shared by the impedances,
 // the part stress and the S-parameters so that all three see the same network.

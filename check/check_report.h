@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every figure of the design check at once, as the command line and the check window
 // show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design check: the network exactly as the window shows it, analysed over a band.
 // A Design holds numbers only, read from the texts the user sees (three-digit RFC, L,

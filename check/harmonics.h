@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How much weaker the 2nd and 3rd harmonics of the collector current reach Ro than the
 // fundamental, for the same current amplitude: 20·log10(|Vo(f)| / |Vo(n·f)|) dB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The impedances of the design at any frequency f′ (MHz), and the voltage on Ro for a
 // transistor current of one ampere. Nothing where a value is not finite or a divisor is 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match at the collector over frequency: power-wave reflection against the
 // transistor's own impedance, Γ = (Zload − Zt*) / (Zload + Zt).

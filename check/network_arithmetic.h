@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few complex operations the check needs beyond calc/, each with its divisor
 // checked first: a quotient that has no value, or that overflows, is absent.

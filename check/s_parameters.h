@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network alone as a two-port: port 1 the collector, port 2 the load node; RFC shunt
 // at port 1, L and the C1 branch in series, the C2 branch shunt at port 2. Reference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An ngspice netlist of the design: the network as `.subckt brevanto_rete 1 2` (port 1 the
 // collector, port 2 the load node, ground 0; henry and farad), then a bench that drives it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the parts carry when Ro takes Po at the design frequency, worked back from the
 // load: Vo = sqrt(2·Po·Ro), Io, the C2 branch current I2, I1 through L and C1, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Touchstone 1.1 file of the network's S-parameters over the band: `# MHz S RI R <Ro>`,
 // then one line a frequency, S11 S21 S12 S22 each as real and imaginary part, in full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band of --banda DA:A:PUNTI, each part read as the window reads a box.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CSV batch: one design a row, read by a header that names the columns as the
 // options (`modello`, then f, rl, cl, ls, xl, ro, lpar, rfc, l, po, in any order and any

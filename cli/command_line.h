@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of brevanto-cli, read into what to do:
 //   brevanto-cli [--serie] [--f TEXT] ... [--po TEXT] [--banda DA:A:PUNTI]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSV as RFC 4180 has it: fields separated by commas, records by CRLF, a field in double
 // quotes when it holds a comma, a quote or a line break, a quote inside written twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/design_input.h"
 
 #include "commands/field_names.h"

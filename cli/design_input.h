@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One design as a person would type it into the window: the model and, for each box
 // option, the text typed or nothing (the box keeps its start-up text). The command-line

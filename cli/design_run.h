@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A design run as the window would run it: the texts typed into a FieldTable, the clicks
 // "Dimensiona RFC e L" (unless RFC and L were given), "Calcola C1 e C2" and, with Po,

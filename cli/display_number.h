@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers for a person at a terminal: a fixed number of decimals and the locale's decimal
 // separator, or a dash where the figure is absent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files of brevanto-cli: an exported file written whole or not at all (a temporary
 // file in the same folder, renamed over the target), and the CSV batch read in. A

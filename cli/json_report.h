@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --json output: {"messages": [...], "fields": {the 19 texts by control name},
 // "check": {"sweep": [...], "harmonics": [...], "stress": {...}}}. `check` only when the

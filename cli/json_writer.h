@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A JSON object written in one pass, one value after another: strings escaped, numbers in
 // their shortest form, an absent value as null.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-cli: the window's three calculations and the design check from a shell.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --scheda: the design sheet of a run, the same page the check window saves, written
 // whole. Fonts and charts need a Qt application object, so one is made here for the

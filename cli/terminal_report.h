@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default output: a report in Italian for a terminal. The window's result texts with
 // their units, then the part stress, the harmonic attenuation and the match over the band

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of texts in aligned columns for a terminal, each cell padded to its column's
 // widest, widths counted in characters of UTF-8 text.

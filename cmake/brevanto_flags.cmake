@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every result is specified to the last bit of an IEEE double, so the compiler must
 # evaluate each operation as written: no fused multiply-add, no fast-math reordering,
 # no -march that could bring either in. These options reach every target of the tree.

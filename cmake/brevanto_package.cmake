@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack from the install rules: `make package` in the build
 # folder gives brevanto_<version>_<architecture>.deb there. Its dependencies are read from
 # the programs themselves by dpkg-shlibdeps, so they follow whatever Qt the build links.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band of the check as a person types it: "Da" and "A" in MHz read like every
 // number of the window (a point as decimal separator), "Punti" a whole number. A band is

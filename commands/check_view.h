@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design check of the texts the window shows, as the texts the check window and the
 // design sheet print: figures with three significant digits and the user's decimal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clicks that reach the commands, by control name: the three calculation buttons,
 // "Azzera", and the two model options. The window connects its buttons from this table;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design the check analyses, read from the texts the window shows now: f and the
 // transistor's values from the selected model's boxes, Ro, Lpar, RFC and L from their

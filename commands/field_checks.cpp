@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/field_checks.h"
 
 #include "commands/command_messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A field's checks and the reading of its number, shared by the three commands.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every input and result text of the window with its name and unit, as a person would
 // copy them off the screen: the inputs of the selected model, then the results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fields by name (entry/field_names.h), and the list of all of them.
 #include <array>

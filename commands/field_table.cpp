@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/field_table.h"
 
 #include "commands/field_names.h"

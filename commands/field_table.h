@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FormFields over a plain table of texts: the window's fields without the window. It
 // starts with the window's start-up texts and records every message shown and every

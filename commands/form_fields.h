@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the layers meet. A click reaches the window; the window hands its FormFields to
 // one command; the command checks and reads field texts through entry/, computes with

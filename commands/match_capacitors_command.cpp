@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/match_capacitors_command.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/reset_command.h"
 
 #include "commands/field_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/size_choke_and_inductor_command.h"
 
 #include "calc/sizing.h"

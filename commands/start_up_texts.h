@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the fields hold when the window opens: Ro 50 ohm, Lpar 6 nH and Ls 0 nH; every
 // other field starts empty. The window's control table and FieldTable both start from here.

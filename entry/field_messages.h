@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of every field's messages, keyed by field name (entry/field_names.h). A field's
 // messages are the same in every command that checks it, and they also say which checks the field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control names of the window's input boxes and result labels, named by the quantity
 // each holds: the only way the field messages, the commands, the window and the scenario

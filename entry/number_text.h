@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a typed number may hold, and the number it holds. Locale-free: the decimal point
 // is always ".", whatever the user's locale, and a ',' ends a number.

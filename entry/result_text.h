@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result texts: three significant digits in the pattern "00.0E+00", that is two mantissa
 // digits, the decimal separator, one digit, "E", the exponent's sign and two or three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: bytes become a scenario (see fuzz_scenario.h), which runs click by
 // click on a FieldTable; the first broken invariant aborts with the scenario spelled out.
 #include <cstdio>

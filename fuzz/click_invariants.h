@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold after every click, whatever the texts: the fuzzer's oracle. A click runs
 // on a FieldTable, watched so that every text a command writes is seen as it is written,

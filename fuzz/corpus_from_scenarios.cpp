@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-fuzz-corpus: turns scenario lines (the driver's JSON Lines, on standard input)
 // into seeds in the fuzzer's byte format, one file each, named PREFIX-NN in DIR:
 //   brevanto-fuzz-corpus DIR PREFIX < scenarios.jsonl

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // clang-format off
 // The fuzzer's bytes as a scenario: a model, a decimal separator, texts set over the

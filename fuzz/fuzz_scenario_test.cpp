@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed format must give back what was written, or the committed corpus would seed
 // other scenarios than the ones it was made from.
 #include "fuzz/fuzz_scenario.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit diagram of the output network, a vector drawing compiled into the program,
 // painted onto any device: the window's picture on the screen, the design sheet on paper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design sheet: one A4 page of PDF with the title, the date, the circuit picture, the
 // inputs and every result text with its unit, the match at the design frequency, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's QApplication. The program reads no command line, so Qt is given the
 // program's name alone: its own options (-style, -reverse, -geometry, -title ...) would

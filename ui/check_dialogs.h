@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two dialogs of the design check's files: the file chooser and the message box.
 // Everything that asks for a file or reports on one goes through these, so that a test

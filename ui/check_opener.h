@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ways from Form1 to the design check, kept apart from the window's own behaviour: a
 // context menu ("Verifica della rete…", "Copia i risultati", "Salva la scheda di

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Brevanto : verifica della rete": the design check of the texts Form1 shows, in a window
 // of its own. Two charts over the band (return loss, and Γ on polar axes), the match at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit diagram in its thin border, an image for a screen reader. The drawing is
 // rendered once into a pixmap at the window's device pixel ratio, so that it stays sharp at

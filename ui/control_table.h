@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every control of Form1, as the window builds it: one row a control, in twips from the
 // top-left corner of the client area (15 twips make one pixel at 96 dots per inch). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files of the design check, written when the user asks for them: the SPICE netlist,
 // the Touchstone file and the design sheet. Each asks for a path, then writes the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's faces. The controls were laid out for "MS Sans Serif" at 8.25 points; a face
 // with Arial's metrics (Liberation Sans on Debian) keeps every caption inside its control,

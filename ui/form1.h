@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1, the program's one window: the circuit picture, the notes, the two model option
 // buttons, the input boxes, the result labels and five buttons, built from the control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto: the window, and nothing else; the program ends when the window closes or
 // "Esci" is clicked.
 #include "ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parallel and the series layouts: which of the model-dependent controls show, as the
 // control table's Shown column says. A layout changes visibility only; what was typed into

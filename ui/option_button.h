@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model option button two lines high: the round indicator on the left and the caption
 // broken at spaces to the right of it, as the notes are, since a caption such as

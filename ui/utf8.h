@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control table and the commands speak UTF-8; Qt speaks QString.
 #include <QString>

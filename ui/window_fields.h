@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FormFields over the real controls of Form1, found by their control names: what the
 // commands read, write and show goes straight to the widgets the user sees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples to the last bit. Every figure is computed one rounded double
 // operation at a time in the grouping its formula gives; three shown digits would not
 // notice a regrouped product or a fused multiply-add, these values do. They were worked

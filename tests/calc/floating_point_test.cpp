@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guards the build flags: with a fused multiply-add, a·c − b·d keeps the exact product
 // a·c and gives −2^-60 here instead of 0. A build that lost -ffp-contract=off on a
 // machine with FMA would fail this test before it showed a wrong digit.

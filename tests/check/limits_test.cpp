@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits of the check: figures that have no value are absent, never inf or nan, and
 // the rest still comes out.
 #include <gtest/gtest.h>

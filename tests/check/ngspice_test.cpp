@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ngspice, a simulator no one here wrote, judges the exported netlist and the physics
 // behind the library: its AC analysis of the bench must give the library's collector
 // and load voltages at every frequency of the band.

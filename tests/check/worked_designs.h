@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two worked designs of docs/check.md, with the three-digit values the window shows,
 // and a comparison with figures printed to a given number of digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --banda DA:A:PUNTI, read as the window reads its boxes.
 #include <gtest/gtest.h>
 

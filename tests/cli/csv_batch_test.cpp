@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV batch: good rows among a row with a window message, one with too few cells and
 // one with a bad model; each gets its output row, and the status says a message was met.
 #include <gtest/gtest.h>

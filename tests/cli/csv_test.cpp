@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing CSV records as RFC 4180 has them.
 #include <gtest/gtest.h>
 

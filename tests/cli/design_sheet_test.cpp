@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --scheda: the design sheet from a shell with no display at all, its figures found in the
 // page's text as a person reading it finds them; not written without the check; a path
 // that cannot be written is status 3; a usage error is status 2.

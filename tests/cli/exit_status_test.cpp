@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit statuses and what goes to standard error with each.
 #include <gtest/gtest.h>
 

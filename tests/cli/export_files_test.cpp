@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --spice and --touchstone: written whole, only when the check exists, and an unwritable
 // path is status 3 with the reason naming the file.
 #include <gtest/gtest.h>

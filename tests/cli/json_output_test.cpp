@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --json object: its keys, which parts are there after which clicks, and null for an
 // absent figure.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program as a shell would, with its standard input and environment, and gives
 // what it printed and its exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-cli --json and the scenario driver agree on every worked example whose clicks
 // are the ones brevanto-cli makes: the same fields and the same messages. The driver
 // goes on after a message; brevanto-cli stops there, so the comparison ends at the

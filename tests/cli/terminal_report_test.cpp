@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default report: the window's texts with their units, the locale's separator where
 // the window shows it, and every absent figure as a dash.
 #include <gtest/gtest.h>

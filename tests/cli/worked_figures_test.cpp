@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked figures of the two documented designs come out of
 // `brevanto-cli --json --banda 140:148:5` to the digits they are given with.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check as texts: a figure that does not exist shows as "—" and no text ever holds
 // inf or nan, whatever the fields make of the network.
 #include <gtest/gtest.h>

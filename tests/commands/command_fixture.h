@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A FieldTable at the window's start-up texts, with helpers to set fields and to see
 // what a command changed, read and showed.

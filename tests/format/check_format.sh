@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ file of the source tree against the repository's .clang-format: the files git
 # tracks when this is a checkout, else every .cpp and .h outside the build folders.
 # Exit status 77 (a skipped test) when clang-format is not installed.

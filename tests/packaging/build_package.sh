@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the package for the other package tests into DIR, then again a second later into
 # DIR.again: the two must be the same bytes, whatever the clock says.
 # Usage: build_package.sh CPACK CPACK_CONFIG DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages as a reader meets them: every build variable filled in, no warning from
 # groff, no line wider than an 80-column terminal, and for brevanto-cli the same options
 # as its --help, both ways.

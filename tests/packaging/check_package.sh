@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as apt and a desktop meet it: its name and fields, exactly the
 # expected files, a dependency on the package of every Qt library the programs link,
 # reproducible manual pages, metadata that agrees with the installed tree, one version

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the driver on INPUT and compares each output line with the same line of EXPECTED
 # as parsed JSON, so that key order and escapes do not matter.
 execute_process(COMMAND ${DRIVER} ${DRIVER_ARGS} INPUT_FILE ${INPUT}

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs scenarios through the table of texts and through the real window (--window) and
 # wants the same output from both. The scenarios are made here, since their texts are
 # too long to keep in a file: a number of 32,767 digits with an exponent (the most an

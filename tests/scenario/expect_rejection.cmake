@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every line of BAD_LINES, given alone, must make the driver exit 2 with one line on
 # standard error and nothing on standard output.
 file(STRINGS ${BAD_LINES} lines)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-scenario: runs scenarios, one JSON line each on standard input, through the
 // commands as a user would through the window, and prints one JSON line for each.
 // --window runs each one in a fresh real window under the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scenario driver's protocol: one JSON object a line in, one a line out.
 //   in : {"model":"parallel","locale":"it_IT","fields":{"Text9":"144"},"clicks":["Command1"]}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario driver's form without a window: the commands run over a FieldTable.
 #include <QLocale>
 #include <QString>

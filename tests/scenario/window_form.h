@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scenario driver's form with the real window: a fresh Form1 for each scenario under
 // the offscreen platform, texts typed into the real boxes, the real buttons clicked and

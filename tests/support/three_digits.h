@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked examples give their values to three significant digits.
 #include <gtest/gtest.h>

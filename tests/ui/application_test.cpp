@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program reads no command line: the options Qt would take for itself change nothing.
 // CTest runs this with Qt's own options after the program name (-reverse, -style Windows,
 // -title, -geometry), as a user could type them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design check from Form1: the ways to open it (context menus, the keyboard's menu key
 // and Shift+F10, a double click on the picture), one window at a time, following Form1
 // after each command and the model switch, the line shown when the texts make no design,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Form1 does: start-up in the parallel model, the two layouts and the order of their
 // steps, "Azzera" in both models, the keyboard's round in both models, no default button,
 // the message box, a typical use clicked through, and the two ways the program ends.

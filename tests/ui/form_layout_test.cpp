@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as it opens: every control of the window with its kind, place, size, caption or
 // start-up text, alignment, font and visibility, held against a table written out from
 // the window's description; then the window itself, the fit of every caption, the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closes the message boxes that a click opens, as a user would with their OK button, and
 // records each with what is wrong with it, if anything. Armed for the life of the object:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // main() for a window test: the offscreen platform unless the caller asked for another,
 // so the tests run headless by default and can still be watched on a real display.
