@@ -31,33 +31,12 @@ QJsonObject RunJson(const QStringList& arguments) {
 const QStringList kParallel{"--f", "144", "--rl", "5.5", "--cl", "-118", "--po", "10"};
 const QStringList kSeries{"--serie", "--f", "144", "--rl", "2.99", "--xl", "2.74", "--po", "10"};
 
-struct SweepRow {
-  const char* f;
-  const char* zload_re;
-  const char* zload_im;
-  const char* zt_re;
-  const char* zt_im;
-  const char* gamma;
-  const char* return_loss;
-  const char* vswr;
-  const char* mismatch;
-};
-
 TEST(WorkedFigures, ParallelModelSweep) {
-  const SweepRow rows[] = {
-      {"140", "5.08786", "-4.87832", "4.14808", "2.36810", "0.280053", "11.06", "1.778", "0.3547"},
-      {"142", "4.54819", "-3.59149", "4.11894", "2.38506", "0.146334", "16.69", "1.3428",
-       "0.09401"},
-      {"144", "4.08238", "-2.38964", "4.08981", "2.40154", "0.00171687", "55.31", "1.0034",
-       "1.28e-05"},
-      {"146", "3.67768", "-1.26312", "4.06069", "2.41756", "0.155459", "16.17", "1.3682", "0.1062"},
-      {"148", "3.32398", "-0.20353", "4.03159", "2.43311", "0.30434", "10.33", "1.875", "0.4221"},
-  };
   const QJsonObject out = RunJson(kParallel);
   const QJsonArray sweep = out["check"]["sweep"].toArray();
   ASSERT_EQ(sweep.size(), 5);
   for (int i = 0; i < 5; ++i) {
-    const SweepRow& row = rows[i];
+    const check::testing::WorkedSweepRow& row = check::testing::kWorkedSweep[i];
     const QJsonObject point = sweep[i].toObject();
     const std::string at = std::string(" at ") + row.f;
     ExpectDigits(point["f"], row.f, "f" + at);
@@ -69,7 +48,7 @@ TEST(WorkedFigures, ParallelModelSweep) {
                  "|gamma|" + at);
     ExpectDigits(point["return_loss_db"], row.return_loss, "return loss" + at);
     ExpectDigits(point["vswr"], row.vswr, "VSWR" + at);
-    ExpectDigits(point["mismatch_loss_db"], row.mismatch, "mismatch loss" + at);
+    ExpectDigits(point["mismatch_loss_db"], row.mismatch_loss, "mismatch loss" + at);
   }
 }
 
