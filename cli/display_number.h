@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers for a person at a terminal: a fixed number of decimals and the locale's decimal
-// separator, or a dash where the figure is absent.
+// separator, or kAbsent where the figure is absent.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/complex.h"
+#include "entry/result_text.h"
 
 namespace brevanto::cli {
-
-// Shown where a figure does not exist (a lossless match's infinite return loss, a VSWR at
-// total reflection): never inf or nan.
-inline constexpr std::string_view kAbsent = "—";
 
 // A value that rounds to zero shows no minus sign; one of a billion or more shows an
 // exponent; one that is not finite shows the dash.

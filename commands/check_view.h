@@ -14,6 +14,7 @@
 #include "check/stress.h"
 #include "commands/field_listing.h"
 #include "commands/form_fields.h"
+#include "entry/result_text.h"
 
 namespace brevanto {
 
@@ -44,7 +45,6 @@ inline constexpr std::string_view kSeriesModelNote =
     "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa "
     "(XL\u00A0≥\u00A00) o "
     "una capacità fissa (XL\u00A0<\u00A00); il costruttore non dà altro.";
-inline constexpr std::string_view kAbsent = "—";
 
 struct CheckView {
   // What the texts lack for a design, in one line; when it is set, every figure below is

@@ -10,6 +10,10 @@
 
 namespace brevanto {
 
+// The text shown where a figure of the design check does not exist (a lossless match's
+// infinite return loss, a VSWR at total reflection): never inf or nan.
+inline constexpr std::string_view kAbsent = "—";
+
 // value must be finite. A half is rounded away from zero, judged on the value's
 // 15-significant-digit decimal form, as a person reading the number would round it.
 std::string FormatResult(double value, std::string_view separator);
