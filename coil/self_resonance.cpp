@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "coil/self_resonance.h"
+
+#include <cmath>
+
+#include "calc/floating_point_guard.h"
+#include "coil/constants.h"
+
+namespace brevanto::coil {
+
+namespace {
+
+constexpr int kMostHalvings = 200;
+
+// I0(u)·K0(u) and I1(u)·K1(u). Beyond this u, I0 and I1 overflow a double although the
+// products stay near 1/(2u); there the products' asymptotic series, whose next terms are
+// below 1e-16 from here on, take their place.
+constexpr double kLargeArgument = 500;
+
+struct BesselProducts {
+  double i0k0 = 0;
+  double i1k1 = 0;
+};
+
+BesselProducts ProductsAt(double u) {
+  if (u > kLargeArgument) {
+    const double inverse_u2 = 1 / (u * u);
+    const double inverse_u4 = inverse_u2 * inverse_u2;
+    const double half_inverse = 1 / (2 * u);
+    const double even = (1 + (inverse_u2 / 8)) + ((27 * inverse_u4) / 128);
+    const double odd = (1 - ((3 * inverse_u2) / 8)) - ((45 * inverse_u4) / 128);
+    return {half_inverse * even, half_inverse * odd};
+  }
+  const double i0k0 = std::cyl_bessel_i(0.0, u) * std::cyl_bessel_k(0.0, u);
+  const double i1k1 = std::cyl_bessel_i(1.0, u) * std::cyl_bessel_k(1.0, u);
+  return {i0k0, i1k1};
+}
+
+// The root of z = atan(b/z)/a in (0, π/(2a)]: z − atan(b/z)/a rises from −π/(2a) near 0
+// to a positive value at π/(2a), so halving the interval always closes on it.
+std::optional<double> VelocityFactor(double a, double b, double upper) {
+  double lo = 0;
+  double hi = upper;
+  for (int i = 0; i < kMostHalvings; ++i) {
+    const double mid = lo + ((hi - lo) / 2);
+    if (!(mid > lo && mid < hi)) break;
+    const double gap = mid - (std::atan(b / mid) / a);
+    if (!std::isfinite(gap)) return std::nullopt;
+    if (gap < 0) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const double z = lo + ((hi - lo) / 2);
+  if (!(z > 0)) return std::nullopt;
+  return z;
+}
+
+}  // namespace
+
+std::optional<double> SelfCapacitance(const Geometry& g, double turns) {
+  if (CheckGeometry(g) != InputRule::kKept || !(turns >= 1)) return std::nullopt;
+  const double diameter = MeanDiameter(g) * kMetresPerMm;
+  const double length = WindingLength(g, turns) * kMetresPerMm;
+  if (!(length > 0)) return std::nullopt;
+  const double r = diameter / length;
+  const double kc = ((0.717439 * r) + (0.933048 * std::pow(r, 1.5))) + (0.106 * (r * r));
+  // Knight's convention: sin ψ = p/(π·D), with p and D in the same unit.
+  const double sin_psi = g.pitch / (kPi * MeanDiameter(g));
+  const double cos2_psi = 1 - (sin_psi * sin_psi);
+  if (!(cos2_psi > 0)) return std::nullopt;
+  const double farads = (((4 * kEpsilon0) * length) / kPi) * ((1 + kc) / cos2_psi);
+  const double picofarads = farads * kPicofaradsPerFarad;
+  if (!std::isfinite(picofarads)) return std::nullopt;
+  return picofarads;
+}
+
+std::optional<double> HelixSelfResonance(double length_over_diameter, double wire_mm) {
+  const double x = length_over_diameter;
+  const double wire = wire_mm * kMetresPerMm;
+  if (!(std::isfinite(x) && x > 0 && std::isfinite(wire) && wire > 0)) return std::nullopt;
+  const double u = (kPi / (2 * x)) + (0.117 * std::exp(-22 * std::exp(-0.75 * x)));
+  const BesselProducts products = ProductsAt(u);
+  if (!(products.i0k0 > 0 && products.i1k1 > 0)) return std::nullopt;
+
+  // Air inside and outside the helix: εr = 1, so vf0 = 1/√εr = 1.
+  const double epsilon_r = 1;
+  const double vf0 = 1;
+  const double vfh = vf0 * std::sqrt(products.i0k0 / products.i1k1);
+  const double log_term = 1 + std::log1p(x);
+  const double acosh_term = std::acosh(1.015 + (x * x));
+  if (!(log_term > 0 && acosh_term > 0)) return std::nullopt;
+  const double c_ff = (2 * kEpsilon0 * epsilon_r) / log_term;
+  const double c_af = (2 * kEpsilon0) / acosh_term;
+  const double r0 =
+      (vf0 * ((kMu0 * kLightSpeed) / (2 * kPi))) * std::sqrt((2 * products.i0k0) * products.i1k1);
+  const double b_den = ((kPi * kLightSpeed) * (c_ff + c_af)) * r0;
+  if (!(b_den > 0 && vfh > 0)) return std::nullopt;
+  const double b = x / b_den;
+  const double a = kPi / (2 * vfh);
+  const std::optional<double> vf = VelocityFactor(a, b, vfh);
+  if (!vf) return std::nullopt;
+  const double hertz = (*vf * kLightSpeed) / (2 * wire);
+  const double megahertz = hertz / kHertzPerMegahertz;
+  if (!(std::isfinite(megahertz) && megahertz > 0)) return std::nullopt;
+  return megahertz;
+}
+
+std::optional<double> SelfResonance(const Geometry& g, double turns) {
+  if (CheckGeometry(g) != InputRule::kKept || !(turns >= 1)) return std::nullopt;
+  const double diameter = MeanDiameter(g);
+  if (!(diameter > 0)) return std::nullopt;
+  const double x = WindingLength(g, turns) / diameter;
+  return HelixSelfResonance(x, WireLength(g, turns));
+}
+
+}  // namespace brevanto::coil
