@@ -9,6 +9,8 @@ CheckReport RunCheck(const Design& design, const Band& band) {
   report.sweep = Sweep(design, band);
   report.harmonics = Harmonics(design);
   report.stress = Stress(design);
+  report.coils = WindCoils(design);
+  if (report.stress) report.losses = LossesAt(design, *report.stress, report.coils);
   return report;
 }
 

@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "check/coils.h"
 #include "check/design.h"
 #include "check/harmonics.h"
+#include "check/losses.h"
 #include "check/match.h"
 #include "check/stress.h"
 
@@ -18,6 +20,8 @@ struct CheckReport {
   std::vector<MatchPoint> sweep;  // over the band
   std::array<HarmonicPoint, 2> harmonics;
   std::optional<PartStress> stress;  // only with Po
+  Coils coils;                       // L and RFC as wound, or why not
+  std::optional<Losses> losses;      // only with Po
 };
 
 // The band must be valid (IsValidBand); an invalid one gives an empty sweep.

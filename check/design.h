@@ -11,8 +11,22 @@
 #include <optional>
 
 #include "calc/matching.h"
+#include "coil/geometry.h"
 
 namespace brevanto::check {
+
+// A coil as it is wound, and its unloaded Q when the builder has measured it (it then
+// replaces the computed one).
+struct CoilInput {
+  coil::Geometry geometry;   // mm
+  std::optional<double> qu;  // typed, > 0
+};
+
+// 1 mm wire on a 6 mm former at a 2 mm pitch for L; 0.5 mm close-wound on 4 mm for the RFC;
+// air or piston trimmers for C1 and C2.
+inline constexpr coil::Geometry kDefaultLGeometry{1.0, 6, 2.0};
+inline constexpr coil::Geometry kDefaultRfcGeometry{0.5, 4, 0.5};
+inline constexpr double kDefaultCapacitorQ = 1000;
 
 struct Design {
   TransistorParameters transistor;  // model, RL, CL, Ls or XL as typed
@@ -24,6 +38,11 @@ struct Design {
   double c1 = 0;                    // pF
   double c2 = 0;                    // pF
   std::optional<double> po;         // W, for the part stress
+  // How L and RFC are wound, and the capacitors' Q, for the coils and the losses.
+  CoilInput l_coil{kDefaultLGeometry, std::nullopt};
+  CoilInput rfc_coil{kDefaultRfcGeometry, std::nullopt};
+  double q_c1 = kDefaultCapacitorQ;
+  double q_c2 = kDefaultCapacitorQ;
 };
 
 // N frequencies from `from` to `to` (MHz), both ends included.
