@@ -12,6 +12,7 @@
 #include "check/s_parameters.h"
 #include "check/spice_netlist.h"
 #include "check/touchstone.h"
+#include "support/coil_figures.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {
@@ -238,6 +239,14 @@ const Degenerate kDegenerate[] = {
     {"huge_parts", Changed([](Design& d) { d.rfc = d.l = d.c1 = d.c2 = d.ro = 1e300; })},
     {"tiny_parts", Changed([](Design& d) { d.rfc = d.l = d.c1 = d.c2 = d.ro = 1e-300; })},
     {"huge_po", Changed([](Design& d) { d.po = 1e308; })},
+    {"tiny_coils_and_q", Changed([](Design& d) {
+       d.l_coil = d.rfc_coil = {{1e-300, 1e-300, 1e-300}, 1e-300};
+       d.q_c1 = d.q_c2 = 1e-300;
+     })},
+    {"huge_coils", Changed([](Design& d) {
+       d.l_coil.geometry = d.rfc_coil.geometry = {1e300, 1e300, 1e300};
+       d.po = 1e300;
+     })},
     {"series_f_zero", Changed([](Design& d) {
        d.transistor.model = TransistorModel::SeriesModel;
        d.transistor.xl = -1e300;
@@ -266,6 +275,13 @@ TEST_P(DegenerateDesign, GivesOnlyFiniteOrAbsentFigures) {
     const PartStress& s = *report.stress;
     EXPECT_TRUE(AllFinite({s.vc1_peak, s.vc2_peak, s.vl_peak, s.il_rms, s.ic2_rms, s.irfc_rms,
                            s.vce_peak, s.ic_peak}));
+  }
+  EXPECT_TRUE(brevanto::testing::AllFiguresFinite(report.coils.l));
+  EXPECT_TRUE(brevanto::testing::AllFiguresFinite(report.coils.rfc));
+  if (report.losses) {
+    const Losses& p = *report.losses;
+    EXPECT_TRUE(
+        AllFinite({p.p_l, p.p_rfc, p.p_c1, p.p_c2, p.total, p.efficiency, p.insertion_loss_db}));
   }
   for (int i = 0; i < band.points; ++i) {
     const double f = BandFrequency(band, i);
