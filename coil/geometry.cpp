@@ -17,7 +17,7 @@ bool FinitePositive(double v) {
 InputRule CheckGeometry(const Geometry& g) {
   if (!FinitePositive(g.wire)) return InputRule::kWireNotPositive;
   if (!FinitePositive(g.former)) return InputRule::kFormerNotPositive;
-  if (!std::isfinite(g.pitch) || g.pitch < g.wire) return InputRule::kPitchBelowWire;
+  if (std::isnan(g.pitch) || g.pitch < g.wire) return InputRule::kPitchBelowWire;
   const double turn = kPi * MeanDiameter(g);
   if (!(g.pitch < turn)) return InputRule::kPitchNotBelowTurn;
   return InputRule::kKept;

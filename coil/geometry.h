@@ -25,7 +25,8 @@ enum class InputRule {
 };
 
 // The first rule the geometry breaks, in the order above; kKept when it keeps them all.
-// A value that is not a finite number breaks the rule of its own box.
+// A value that is not a number breaks the rule of its own box; an infinite d or Di is not
+// positive, an infinite pitch is wider than a turn.
 InputRule CheckGeometry(const Geometry& g);
 
 // A capacitor's Q or a coil's typed Qu: a finite number > 0.

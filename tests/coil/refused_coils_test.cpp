@@ -40,6 +40,7 @@ const RefusedGeometry kRefused[] = {
     {"pitch_not_a_number", {1, 6, kNan}, InputRule::kPitchBelowWire},
     {"pitch_one_turn", {1, 6, kTurnOfSeven}, InputRule::kPitchNotBelowTurn},
     {"pitch_beyond_one_turn", {1, 6, 30}, InputRule::kPitchNotBelowTurn},
+    {"pitch_infinite", {1, 6, kInf}, InputRule::kPitchNotBelowTurn},
 };
 
 class RefusedGeometryTest : public ::testing::TestWithParam<RefusedGeometry> {};
