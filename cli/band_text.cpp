@@ -5,7 +5,7 @@
 
 namespace brevanto::cli {
 
-std::optional<check::Band> ReadBand(std::string_view text) {
+std::optional<check::Band> ReadBandText(std::string_view text) {
   const std::size_t first = text.find(':');
   if (first == std::string_view::npos) return std::nullopt;
   const std::size_t second = text.find(':', first + 1);
@@ -13,8 +13,8 @@ std::optional<check::Band> ReadBand(std::string_view text) {
     return std::nullopt;
   }
   // The same reading as the check window's Da, A and Punti boxes.
-  return brevanto::ReadBand(text.substr(0, first), text.substr(first + 1, second - first - 1),
-                            text.substr(second + 1))
+  return ReadBand(text.substr(0, first), text.substr(first + 1, second - first - 1),
+                  text.substr(second + 1))
       .band;
 }
 

@@ -10,6 +10,6 @@ namespace brevanto::cli {
 
 // Nothing unless the text has three parts, each passing the window's character check and
 // reading as a number, with 0 < DA < A and PUNTI an integer from 2 to 10001.
-std::optional<check::Band> ReadBand(std::string_view text);
+std::optional<check::Band> ReadBandText(std::string_view text);
 
 }  // namespace brevanto::cli

@@ -6,16 +6,15 @@
 #include "cli/csv.h"
 #include "cli/design_run.h"
 #include "cli/machine_number.h"
+#include "cli/quoted_text.h"
 #include "commands/field_names.h"
 
 namespace brevanto::cli {
 
 namespace {
 
-constexpr std::string_view kModelColumn = "modello";
 constexpr std::string_view kParallelName = "parallelo";
 constexpr std::string_view kSeriesName = "serie";
-constexpr std::size_t kInputColumns = 1 + kBoxOptions.size();
 
 constexpr std::array<std::string_view, 13> kFigureColumns{"perdita_ritorno_da_db",
                                                           "perdita_ritorno_f_db",
@@ -31,71 +30,88 @@ constexpr std::array<std::string_view, 13> kFigureColumns{"perdita_ritorno_da_db
                                                           "vce_picco_v",
                                                           "ic_picco_a"};
 
-std::string_view InputColumn(std::size_t i) {
-  return i == 0 ? kModelColumn : kBoxOptions[i - 1].name;
+// The input columns are the options' that have one, in the table's order.
+bool HasColumn(const OptionRow& row) {
+  return !row.csv_column.empty();
+}
+
+std::string ColumnList() {
+  std::string list;
+  for (const OptionRow& row : kOptions) {
+    if (!HasColumn(row)) continue;
+    if (!list.empty()) list += ", ";
+    list += row.csv_column;
+  }
+  return list;
 }
 
 std::vector<std::string> OutputHeader() {
   std::vector<std::string> header;
-  for (std::size_t i = 0; i < kInputColumns; ++i) header.emplace_back(InputColumn(i));
+  for (const OptionRow& row : kOptions) {
+    if (HasColumn(row)) header.emplace_back(row.csv_column);
+  }
   for (const std::string_view control : field::kAll) header.emplace_back(control);
   header.emplace_back("messaggio");
   for (const std::string_view column : kFigureColumns) header.emplace_back(column);
   return header;
 }
 
-// Where each input column stands in the file's rows, or kMissing.
+// Where each option's column stands in the file's rows, or kMissing.
 constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
-using ColumnPositions = std::array<std::size_t, kInputColumns>;
+using ColumnPositions = std::array<std::size_t, kOptions.size()>;
+// A row's input cells by option; empty for an option without a column or a cell.
+using InputCells = std::array<std::string, kOptions.size()>;
 
 std::optional<std::string> ReadHeader(const std::vector<std::string>& cells,
                                       ColumnPositions& positions) {
   positions.fill(kMissing);
   for (std::size_t position = 0; position < cells.size(); ++position) {
-    std::size_t column = 0;
-    while (column < kInputColumns && InputColumn(column) != cells[position]) ++column;
-    if (column == kInputColumns) {
-      return "colonna sconosciuta «" + cells[position] +
-             "» nell'intestazione (modello, f, rl, cl, ls, xl, ro, lpar, rfc, l, po)";
+    std::size_t option = 0;
+    while (option < kOptions.size() &&
+           !(HasColumn(kOptions[option]) && kOptions[option].csv_column == cells[position])) {
+      ++option;
     }
-    if (positions[column] != kMissing) {
-      return "colonna «" + cells[position] + "» ripetuta nell'intestazione";
+    if (option == kOptions.size()) {
+      return "colonna sconosciuta " + Quoted(cells[position]) + " nell'intestazione (" +
+             ColumnList() + ")";
     }
-    positions[column] = position;
+    if (positions[option] != kMissing) {
+      return "colonna " + Quoted(cells[position]) + " ripetuta nell'intestazione";
+    }
+    positions[option] = position;
   }
   return std::nullopt;
 }
 
-// The row's input cells in the output's column order; those it lacks are empty.
-std::array<std::string, kInputColumns> InputCells(const CsvRecord& record,
-                                                  const ColumnPositions& positions) {
-  std::array<std::string, kInputColumns> cells;
-  for (std::size_t column = 0; column < kInputColumns; ++column) {
-    if (positions[column] < record.cells.size()) cells[column] = record.cells[positions[column]];
+InputCells ReadInputCells(const CsvRecord& record, const ColumnPositions& positions) {
+  InputCells cells;
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (positions[option] < record.cells.size()) cells[option] = record.cells[positions[option]];
   }
   return cells;
 }
 
 // The design of a row, or why the row cannot be run.
 std::optional<std::string> RowDesign(const CsvRecord& record, std::size_t header_size,
-                                     const std::array<std::string, kInputColumns>& cells,
-                                     DesignInput& input) {
-  if (record.unterminated) return "riga " + std::to_string(record.line) + ": virgolette non chiuse";
+                                     const InputCells& cells, DesignInput& input) {
+  const std::string row = "riga " + std::to_string(record.line) + ": ";
+  if (record.unterminated) return row + "virgolette non chiuse";
   if (record.cells.size() != header_size) {
-    return "riga " + std::to_string(record.line) + ": " + std::to_string(record.cells.size()) +
-           " celle, l'intestazione ne ha " + std::to_string(header_size);
+    return row + std::to_string(record.cells.size()) + " celle, l'intestazione ne ha " +
+           std::to_string(header_size);
   }
-  if (cells[0] == kSeriesName) {
+  const std::string& model = cells[option::kSeries];
+  if (model == kSeriesName) {
     input.model = TransistorModel::SeriesModel;
-  } else if (!cells[0].empty() && cells[0] != kParallelName) {
-    return "riga " + std::to_string(record.line) + ": modello «" + cells[0] +
-           "» non valido (parallelo o serie)";
+  } else if (!model.empty() && model != kParallelName) {
+    return row + "modello " + Quoted(model) + " non valido (parallelo o serie)";
   }
-  for (std::size_t i = 0; i < kBoxOptions.size(); ++i) {
-    if (!cells[i + 1].empty()) input.texts[i] = cells[i + 1];
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (FillsInput(kOptions[option]) && !cells[option].empty()) input.texts[option] = cells[option];
   }
-  if (input.texts[box::kRfc].has_value() != input.texts[box::kL].has_value()) {
-    return "riga " + std::to_string(record.line) + ": rfc e l vanno dati insieme";
+  if (const auto unpaired = UnpairedOptions(input)) {
+    return row + std::string((*unpaired)[0]) + " e " + std::string((*unpaired)[1]) +
+           " vanno dati insieme";
   }
   return std::nullopt;
 }
@@ -144,8 +160,11 @@ BatchOutput RunBatch(std::string_view csv_text, const std::optional<check::Band>
   const std::vector<std::string> header = OutputHeader();
   AppendCsvRecord(output.csv, header);
   for (std::size_t r = 1; r < records.size(); ++r) {
-    const std::array<std::string, kInputColumns> cells = InputCells(records[r], positions);
-    std::vector<std::string> row(cells.begin(), cells.end());
+    const InputCells cells = ReadInputCells(records[r], positions);
+    std::vector<std::string> row;
+    for (std::size_t option = 0; option < kOptions.size(); ++option) {
+      if (HasColumn(kOptions[option])) row.push_back(cells[option]);
+    }
     DesignInput input;
     std::optional<std::string> message =
         RowDesign(records[r], records.front().cells.size(), cells, input);

@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/design_run.h"
 #include "cli/file_io.h"
+#include "cli/help_text.h"
 #include "cli/json_report.h"
 #include "cli/sheet_file.h"
 #include "cli/terminal_report.h"

@@ -4,7 +4,8 @@
 //   brevanto-cli [--serie] [--f TEXT] ... [--po TEXT] [--banda DA:A:PUNTI]
 //                [--json] [--spice FILE] [--touchstone FILE] [--scheda FILE]
 //   brevanto-cli --csv FILE [--banda DA:A:PUNTI]
-// A box option takes its text as typed, an empty one or one that starts with '-' too.
+// The options are the rows of cli/option_table.h, spelled with two dashes; a box option
+// takes its text as typed, an empty one or one that starts with '-' too.
 #include <optional>
 #include <string>
 
@@ -35,8 +36,5 @@ struct CommandLine {
 
 // arguments[0] is the program.
 CommandLine ReadCommandLine(const QStringList& arguments);
-
-// The text of --help.
-std::string HelpText();
 
 }  // namespace brevanto::cli

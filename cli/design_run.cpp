@@ -31,9 +31,10 @@ DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& 
   DesignRun run;
   run.fields.SelectModel(input.model);
   run.fields.SetDecimalSeparator(separator);
-  for (std::size_t i = 0; i < kBoxOptions.size(); ++i) {
-    if (input.texts[i])
-      run.fields.SetText(BoxControl(kBoxOptions[i], input.model), *input.texts[i]);
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    if (kOptions[i].kind == OptionKind::Box && input.texts[i]) {
+      run.fields.SetText(BoxControl(kOptions[i], input.model), *input.texts[i]);
+    }
   }
   const bool all_clicks_done = RunClicks(input, run);
 

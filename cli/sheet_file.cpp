@@ -14,10 +14,12 @@ namespace brevanto::cli {
 
 namespace {
 
-// The application object for the sheet's fonts and charts, when the program has none.
+// The application object for the sheet's fonts and charts, when the program has none. It
+// always draws offscreen: another platform would need a display (xcb aborts without one)
+// or draw no text (minimal), and a page needs neither.
 std::unique_ptr<QApplication> SheetApplication() {
   if (QCoreApplication::instance() != nullptr) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "brevanto-cli";
   static char* argv[] = {name, nullptr};

@@ -16,10 +16,10 @@ struct BandCase {
   friend void PrintTo(const BandCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
-class ReadBandCases : public ::testing::TestWithParam<BandCase> {};
+class ReadBandTextCases : public ::testing::TestWithParam<BandCase> {};
 
-TEST_P(ReadBandCases, ReadsOrRejects) {
-  const std::optional<check::Band> band = ReadBand(GetParam().text);
+TEST_P(ReadBandTextCases, ReadsOrRejects) {
+  const std::optional<check::Band> band = ReadBandText(GetParam().text);
   ASSERT_EQ(band.has_value(), GetParam().band.has_value());
   if (!band) return;
   EXPECT_EQ(band->from, GetParam().band->from);
@@ -28,7 +28,7 @@ TEST_P(ReadBandCases, ReadsOrRejects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadBandCases,
+    Cases, ReadBandTextCases,
     ::testing::Values(BandCase{"140:148:5", check::Band{140, 148, 5}},
                       BandCase{"1.4E2:1.48e+2:5.0", check::Band{140, 148, 5}},
                       BandCase{"0.5:1:2", check::Band{0.5, 1, 2}},

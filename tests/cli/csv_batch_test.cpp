@@ -113,6 +113,9 @@ TEST(CsvBatch, UnreadableInputIsAnInputOutputError) {
   ASSERT_TRUE(folder.isValid());
   const std::string bad_header = folder.filePath("bad_header.csv").toStdString();
   std::ofstream(bad_header) << "modello,frequenza\nparallelo,144\n";
+  // A header of one long name: the message quotes its first 40 characters only.
+  const std::string long_header = folder.filePath("long_header.csv").toStdString();
+  std::ofstream(long_header) << std::string(5000, 'f') << "\n144\n";
   const std::string missing = folder.filePath("assente.csv").toStdString();
   const std::string directory = folder.path().toStdString();
   struct Case {
@@ -120,12 +123,14 @@ TEST(CsvBatch, UnreadableInputIsAnInputOutputError) {
     std::string reason;
   };
   for (const Case& c : {Case{missing, "il file non esiste"}, Case{directory, "è una cartella"},
-                        Case{bad_header, "colonna sconosciuta «frequenza»"}}) {
+                        Case{bad_header, "colonna sconosciuta «frequenza»"},
+                        Case{long_header, "colonna sconosciuta «" + std::string(40, 'f') + "…»"}}) {
     const ProgramRun run = RunCli({"--csv", QString::fromStdString(c.path)});
     EXPECT_EQ(run.status, 3) << c.path;
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("«" + c.path + "»"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 400u) << run.err;
   }
 }
 

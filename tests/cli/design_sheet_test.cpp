@@ -61,6 +61,39 @@ TEST(DesignSheet, WrittenWithoutADisplay) {
   }
 }
 
+struct PlatformCase {
+  const char* name;
+  QStringList set;
+  QStringList unset;
+  friend void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SheetPlatform : public ::testing::TestWithParam<PlatformCase> {};
+
+// Whatever platform the environment names, the sheet is drawn offscreen with its texts, and
+// nothing of Qt's own reaches standard error, not even under --json.
+TEST_P(SheetPlatform, DrawsOffscreenAndSaysNothingOfItsOwn) {
+  const PlatformCase& c = GetParam();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const ProgramRun run =
+      RunCli(kTypical + QStringList{"--json", "--scheda", path}, {}, "C.UTF-8", c.unset, c.set);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("\"fields\""), std::string::npos) << run.out;
+  EXPECT_NE(PdfText(path).find("Brevanto: scheda di progetto"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetPlatform,
+    ::testing::Values(
+        PlatformCase{"no_runtime_folder", {}, kNoDisplay + QStringList{"XDG_RUNTIME_DIR"}},
+        PlatformCase{
+            "xcb_without_a_display", {"QT_QPA_PLATFORM=xcb"}, {"DISPLAY", "WAYLAND_DISPLAY"}},
+        PlatformCase{"minimal", {"QT_QPA_PLATFORM=minimal"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DesignSheet, SeriesModelNote) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -92,7 +92,39 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"l_without_rfc", Typical({"--l", "31.7"}), 2, kUsage + "--rfc e --l", true},
         StatusCase{"csv_with_design_option", {"--csv", "-", "--serie"}, 2, kUsage + "--csv", true},
         StatusCase{"csv_with_json", {"--csv", "-", "--json"}, 2, kUsage + "--csv", true},
-        StatusCase{"empty_file_name", Typical({"--spice="}), 2, kUsage + "manca il nome", true}),
+        StatusCase{"empty_file_name", Typical({"--spice="}), 2, kUsage + "manca il nome", true},
+        // Long options take two dashes; "-h" and "-v" keep their short spellings.
+        StatusCase{"one_dash_option",
+                   {"-f", "144", "--rl", "5.5", "--cl", "-118"},
+                   2,
+                   kUsage + "opzione «-f» con un solo trattino: si scrive «--f»",
+                   true},
+        StatusCase{"one_dash_option_with_equals", Typical({"-po=10"}), 2,
+                   kUsage + "opzione «-po» con un solo trattino: si scrive «--po»", true},
+        StatusCase{"one_dash_after_a_flag", Typical({"--json", "-rl", "5.5"}), 2,
+                   kUsage + "opzione «-rl» con un solo trattino", true},
+        StatusCase{"one_dash_value_after_equals", Typical({"--ro=75", "-lpar", "4"}), 2,
+                   kUsage + "opzione «-lpar» con un solo trattino", true},
+        StatusCase{"one_dash_text_as_a_value", Typical({"--ls", "-rl"}), 1,
+                   Line(MessagesFor(field::kParallelLs).bad_characters), false},
+        StatusCase{"three_dashes", Typical({"---po", "10"}), 2,
+                   kUsage + "opzione sconosciuta «---po»", true},
+        StatusCase{"lone_dash_is_a_value", Typical({"-"}), 2, kUsage + "argomento in più «-»",
+                   true},
+        StatusCase{"long_unknown_option_cut",
+                   {"--" + QString(60, 'x')},
+                   2,
+                   kUsage + "opzione sconosciuta «--" + std::string(38, 'x') + "…»",
+                   true},
+        StatusCase{"long_stray_argument_cut", Typical({QString(45, QChar(0x00e8))}), 2,
+                   kUsage + "argomento in più «" +
+                       [] {
+                         std::string cut;
+                         for (int i = 0; i < 40; ++i) cut += "è";
+                         return cut;
+                       }() +
+                       "…»",
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every --banda that is not DA:A:PUNTI with 0 < DA < A and 2 ≤ PUNTI ≤ 10001, an integer.
@@ -110,8 +142,9 @@ TEST(BadBand, IsAUsageError) {
 }
 
 TEST(HelpAndVersion, PrintOnStandardOutput) {
-  EXPECT_EQ(RunCli({"--version"}).out, "brevanto-cli 1.0.0\n");
-  EXPECT_EQ(RunCli({"-v"}).out, "brevanto-cli 1.0.0\n");
+  const std::string version = std::string("brevanto-cli ") + BREVANTO_VERSION + "\n";
+  EXPECT_EQ(RunCli({"--version"}).out, version);
+  EXPECT_EQ(RunCli({"-v"}).out, version);
   const std::string help = RunCli({"-h"}).out;
   EXPECT_EQ(help.rfind("Uso: brevanto-cli", 0), 0u) << help;
   for (const char* option : {"--serie", "--banda", "--json", "--spice", "--touchstone", "--csv"}) {

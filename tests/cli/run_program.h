@@ -17,14 +17,17 @@ struct ProgramRun {
 };
 
 // locale: the LC_ALL the program sees ("C.UTF-8" unless told); unset: variables taken out
-// of its environment.
+// of its environment; set: "NAME=value" put into it.
 inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
                              const std::string& input = {}, const QString& locale = "C.UTF-8",
-                             const QStringList& unset = {}) {
+                             const QStringList& unset = {}, const QStringList& set = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LC_ALL", locale);
   for (const QString& name : unset) environment.remove(name);
+  for (const QString& variable : set) {
+    environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  }
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   ProgramRun run;
@@ -43,8 +46,9 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& argument
 }
 
 inline ProgramRun RunCli(const QStringList& arguments, const std::string& input = {},
-                         const QString& locale = "C.UTF-8", const QStringList& unset = {}) {
-  return RunProgram(BREVANTO_CLI, arguments, input, locale, unset);
+                         const QString& locale = "C.UTF-8", const QStringList& unset = {},
+                         const QStringList& set = {}) {
+  return RunProgram(BREVANTO_CLI, arguments, input, locale, unset, set);
 }
 
 }  // namespace brevanto::testing

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages as a reader meets them: every build variable filled in, no warning from
 # groff, no line wider than an 80-column terminal, and for brevanto-cli the same options
-# as its --help, both ways.
+# as its --help, both ways, each with the value --help names.
 # Usage: check_man_pages.sh BREVANTO_CLI_OR_EMPTY PAGE.1...
 set -uo pipefail
 cli=$1
@@ -29,6 +29,14 @@ for page in "$@"; do
     stale=$(comm -23 <(printf '%s\n' "$in_page") <(printf '%s\n' "$in_help"))
     [ -z "$missing" ] || fail "$name: options of --help missing from the page:" $missing
     [ -z "$stale" ] || fail "$name: options on the page that --help does not know:" $stale
+    # Each option's value is named on the page as --help names it, in lower case there.
+    tags=$(printf '%s\n' "$rendered" | sed -n '/^OPTIONS/,/^[A-Z]/p' | grep -E '^ {7}-')
+    while read -r option value; do
+      [ -n "$value" ] || continue
+      value=$(printf '%s' "$value" | tr '[:upper:]' '[:lower:]')
+      grep -qE -- "(^| )$option $value([^a-z]|\$)" <<<"$tags" ||
+        fail "$name: the page does not give $option the value $value of --help"
+    done < <("$cli" --help | sed -nE 's/^  (-[a-z], )?(--[a-z-]+)( ([^ ]+))?  .*/\2 \4/p')
   fi
 done
 exit $failed

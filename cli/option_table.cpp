@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/option_table.h"
+
+namespace brevanto::cli {
+
+namespace {
+
+constexpr bool IndicesMatchNames() {
+  using namespace option;
+  constexpr std::array<std::pair<Index, std::string_view>, kCount> kNames{{
+      {kSeries, "serie"},
+      {kF, "f"},
+      {kRl, "rl"},
+      {kCl, "cl"},
+      {kLs, "ls"},
+      {kXl, "xl"},
+      {kRo, "ro"},
+      {kLpar, "lpar"},
+      {kRfc, "rfc"},
+      {kL, "l"},
+      {kPo, "po"},
+      {kBand, "banda"},
+      {kJson, "json"},
+      {kSpice, "spice"},
+      {kTouchstone, "touchstone"},
+      {kSheet, "scheda"},
+      {kCsv, "csv"},
+      {kHelp, "help"},
+      {kVersion, "version"},
+  }};
+  for (const auto& [index, name] : kNames) {
+    if (kOptions[index].name != name) return false;
+  }
+  return true;
+}
+static_assert(IndicesMatchNames(), "option::Index and kOptions are in different orders");
+
+// A pair of options that go together names each other.
+constexpr bool PartnersNameEachOther() {
+  for (const OptionRow& row : kOptions) {
+    if (row.goes_with.empty()) continue;
+    bool found = false;
+    for (const OptionRow& partner : kOptions) {
+      if (partner.name == row.goes_with) found = partner.goes_with == row.name;
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(PartnersNameEachOther(), "an option goes with one that does not go with it");
+
+}  // namespace
+
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.name == name) return &row;
+    if (name.size() == 1 && row.short_name != '\0' && name[0] == row.short_name) return &row;
+  }
+  return nullptr;
+}
+
+std::size_t IndexOf(const OptionRow& row) {
+  return static_cast<std::size_t>(&row - kOptions.data());
+}
+
+}  // namespace brevanto::cli

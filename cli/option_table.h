@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one table of brevanto-cli's options. The parser, --help, the CSV batch's input
+// columns and the manual page's check (through --help) are all made from it: a new option
+// is a new row here, and a new value of a design one more row of the CSV's columns too.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "entry/field_names.h"
+
+namespace brevanto::cli {
+
+enum class OptionKind {
+  Model,       // --serie, a flag: the series model; in the CSV the `modello` column
+  Box,         // a box of the window, filled with the text as typed
+  CheckInput,  // an input of the design check rather than a box of the window
+  Band,        // --banda DA:A:PUNTI
+  Output,      // how the results are given: --json, a file to write, the CSV batch
+  Info,        // --help and --version: print and exit
+};
+
+struct OptionRow {
+  std::string_view name;        // without "--"
+  char short_name;              // the letter of a one-dash spelling ("-h"), or '\0'
+  std::string_view value_name;  // empty for an option that takes no value
+  OptionKind kind;
+  std::string_view help;              // --help's text; each '\n' starts a continued line
+  std::string_view csv_column;        // the batch's input column, or empty
+  std::string_view parallel_control;  // a Box: the control it fills in the parallel model
+  std::string_view series_control;    // ... and in the series model
+  std::string_view goes_with;         // an option that must be given with this one, or empty
+};
+
+// Positions in kOptions, in its order.
+namespace option {
+enum Index : std::size_t {
+  kSeries,
+  kF,
+  kRl,
+  kCl,
+  kLs,
+  kXl,
+  kRo,
+  kLpar,
+  kRfc,
+  kL,
+  kPo,
+  kBand,
+  kJson,
+  kSpice,
+  kTouchstone,
+  kSheet,
+  kCsv,
+  kHelp,
+  kVersion,
+  kCount
+};
+}  // namespace option
+
+// In the order of --help and of the CSV's input columns. RL goes into the selected model's
+// own box; the other model's values still go into their boxes, which that model does not read.
+inline constexpr std::array<OptionRow, option::kCount> kOptions{{
+    {"serie", '\0', "", OptionKind::Model,
+     "modello serie del transistor (RL + jXL); senza, modello parallelo", "modello", "", "", ""},
+    {"f", '\0', "TESTO", OptionKind::Box, "frequenza f [MHz]", "f", field::kFrequency,
+     field::kFrequency, ""},
+    {"rl", '\0', "TESTO", OptionKind::Box, "RL [ohm] del modello scelto", "rl", field::kParallelRl,
+     field::kSeriesRl, ""},
+    {"cl", '\0', "TESTO", OptionKind::Box, "CL [pF] (modello parallelo)", "cl", field::kParallelCl,
+     field::kParallelCl, ""},
+    {"ls", '\0', "TESTO", OptionKind::Box, "Ls [nH] (modello parallelo)", "ls", field::kParallelLs,
+     field::kParallelLs, ""},
+    {"xl", '\0', "TESTO", OptionKind::Box, "XL [ohm] (modello serie)", "xl", field::kSeriesXl,
+     field::kSeriesXl, ""},
+    {"ro", '\0', "TESTO", OptionKind::Box, "resistenza di carico Ro [ohm]", "ro", field::kLoad,
+     field::kLoad, ""},
+    {"lpar", '\0', "TESTO", OptionKind::Box, "induttanza parassita dei condensatori Lpar [nH]",
+     "lpar", field::kLpar, field::kLpar, ""},
+    {"rfc", '\0', "TESTO", OptionKind::Box, "RFC [nH], insieme a --l: salta \"Dimensiona RFC e L\"",
+     "rfc", field::kChoke, field::kChoke, "l"},
+    {"l", '\0', "TESTO", OptionKind::Box, "L [nH], insieme a --rfc", "l", field::kInductor,
+     field::kInductor, "rfc"},
+    {"po", '\0', "TESTO", OptionKind::Box,
+     "potenza d'uscita Po [W]: esegue anche \"Calcola Vce e Ic\"", "po", field::kOutputPower,
+     field::kOutputPower, ""},
+    {"banda", '\0', "DA:A:PUNTI", OptionKind::Band,
+     "banda della verifica in MHz (predefinita: f ± 5 % in 21 punti)", "", "", "", ""},
+    {"json", '\0', "", OptionKind::Output,
+     "un oggetto JSON su standard output al posto del resoconto", "", "", "", ""},
+    {"spice", '\0', "FILE", OptionKind::Output, "scrive la rete e un banco di prova per ngspice",
+     "", "", "", ""},
+    {"touchstone", '\0', "FILE", OptionKind::Output,
+     "scrive i parametri S della rete (Touchstone 1.1)", "", "", "", ""},
+    {"scheda", '\0', "FILE", OptionKind::Output,
+     "scrive la scheda di progetto, una pagina A4 in PDF con i dati,\n"
+     "i risultati, la verifica e i due grafici (non serve uno schermo)",
+     "", "", "", ""},
+    {"csv", '\0', "FILE", OptionKind::Output,
+     "un progetto per riga da un file CSV ('-': standard input);\n"
+     "scrive su standard output una riga CSV per progetto",
+     "", "", "", ""},
+    {"help", 'h', "", OptionKind::Info, "questo aiuto", "", "", "", ""},
+    {"version", 'v', "", OptionKind::Info, "la versione", "", "", "", ""},
+}};
+
+// The row of a long name (without dashes) or of a one-letter name, or nullptr.
+const OptionRow* FindOption(std::string_view name);
+
+// The position of a row of kOptions.
+std::size_t IndexOf(const OptionRow& row);
+
+}  // namespace brevanto::cli
