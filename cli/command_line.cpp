@@ -130,10 +130,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   }
   Plan& plan = line.plan;
   if (const std::optional<std::string> band = Value(parser, kBand)) {
-    plan.band = ReadBand(*band);
+    const BandText read = ReadBand(*band);
+    plan.band = read.band;
     if (!plan.band) {
       return UsageError("banda " + Quoted(QString::fromStdString(*band)) +
-                        " non valida: DA:A:PUNTI con 0 < DA < A e PUNTI intero da 2 a 10001");
+                        " non valida: " + read.why);
     }
   }
   plan.json = parser.isSet(kJson);
