@@ -155,11 +155,28 @@ std::string CheckResultsShown(Click click, const FieldsOfClick& allowed, const T
   return "";
 }
 
+bool IsCalculation(Click click) {
+  return click == Click::Command1 || click == Click::Command2 || click == Click::Command5;
+}
+
+// A calculation that showed no message went on with the number of every box it read: each
+// of those texts is one whole number (Lpar may be empty, C1 and C2 are result texts), never
+// a text whose first number alone was taken.
+std::string CheckReadWholeNumbers(Click click, const Texts& before, const FieldTable& table) {
+  for (const std::string& read : table.Reads()) {
+    if (read == kC1 || read == kC2) continue;
+    const std::string& text = before.find(read)->second;
+    if (!CheckNumberText(text) || (text.empty() && read != kLpar)) {
+      return std::string(ClickName(click)) + " went on with '" + text + "' in " + read;
+    }
+  }
+  return "";
+}
+
 std::string CheckMessages(Click click, const Texts& before, const Texts& after,
                           const FieldsOfClick& allowed, const std::vector<std::string>& messages) {
   if (messages.size() > 1) return std::to_string(messages.size()) + " messages in one click";
-  const bool calculation =
-      click == Click::Command1 || click == Click::Command2 || click == Click::Command5;
+  const bool calculation = IsCalculation(click);
   if (!calculation && !messages.empty()) return "a message from " + std::string(ClickName(click));
   if (click == Click::Command3) return CheckFieldsKept(before, after, allowed.writes);
   if (!calculation) return CheckFieldsKept(before, after, {});
@@ -181,6 +198,9 @@ std::string ClickAndCheck(Click click, FieldTable& table) {
 
   std::string broken = CheckMessages(click, before, after, allowed, table.Messages());
   if (broken.empty()) broken = CheckRecords(click, allowed, table);
+  if (broken.empty() && IsCalculation(click) && table.Messages().empty()) {
+    broken = CheckReadWholeNumbers(click, before, table);
+  }
   for (const auto& [control, text] : watched.Written()) {
     if (!broken.empty()) break;
     broken = CheckWrittenText(control, text, table);
