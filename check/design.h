@@ -59,7 +59,18 @@ inline constexpr int kDefaultBandPoints = 21;
 // f ± 5 %: from (f·95)/100 to (f·105)/100 in 21 points.
 Band DefaultBand(double f);
 
-// 0 < from < to, both finite, 2 ≤ points ≤ 10001, and every frequency of the band finite.
+// Why a band is not valid, tested in this order.
+enum class BandFault {
+  None,
+  Edges,          // not 0 < from < to with both finite
+  Points,         // not 2 ≤ points ≤ 10001
+  NotFinite,      // a frequency of the band, or the product that makes it, overflows
+  NotIncreasing,  // two neighbouring frequencies are the same double
+};
+
+BandFault FaultOf(const Band& band);
+
+// FaultOf(band) is BandFault::None: the frequencies are finite and strictly increase.
 bool IsValidBand(const Band& band);
 
 // The i-th frequency: from + ((to − from)·i)/(points − 1).

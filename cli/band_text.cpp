@@ -5,17 +5,20 @@
 
 namespace brevanto::cli {
 
-std::optional<check::Band> ReadBandText(std::string_view text) {
+BandText ReadBandText(std::string_view text) {
+  BandText out;
   const std::size_t first = text.find(':');
-  if (first == std::string_view::npos) return std::nullopt;
-  const std::size_t second = text.find(':', first + 1);
+  const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
   if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
-    return std::nullopt;
+    out.why = "DA:A:PUNTI con 0 < DA < A e PUNTI intero da 2 a 10001";
+    return out;
   }
   // The same reading as the check window's Da, A and Punti boxes.
-  return ReadBand(text.substr(0, first), text.substr(first + 1, second - first - 1),
-                  text.substr(second + 1))
-      .band;
+  const BandReading reading = brevanto::ReadBand(
+      text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1));
+  out.band = reading.band;
+  if (!out.band) out.why = reading.message;
+  return out;
 }
 
 }  // namespace brevanto::cli

@@ -166,10 +166,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   }
   Plan& plan = line.plan;
   if (const std::optional<std::string> band = Value(parser, option::kBand)) {
-    plan.band = ReadBandText(*band);
+    const BandText read = ReadBandText(*band);
+    plan.band = read.band;
     if (!plan.band) {
-      return UsageError("banda " + cli::Quoted(*band) +
-                        " non valida: DA:A:PUNTI con 0 < DA < A e PUNTI intero da 2 a 10001");
+      return UsageError("banda " + cli::Quoted(*band) + " non valida: " + read.why);
     }
   }
   plan.json = IsSet(parser, Row(option::kJson));

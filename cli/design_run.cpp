@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/design_run.h"
 
+#include "commands/clicks.h"
 #include "commands/design_from_fields.h"
-#include "commands/match_capacitors_command.h"
-#include "commands/peak_swing_command.h"
-#include "commands/size_choke_and_inductor_command.h"
 
 namespace brevanto::cli {
 
 namespace {
 
-// Runs one click; false when it showed a message, which is then kept.
-bool Click(void (*command)(FormFields&), DesignRun& run) {
-  command(run.fields);
+// Runs one click of the window's table of clicks; false when it showed a message, which
+// is then kept.
+bool Press(std::string_view control, DesignRun& run) {
+  RunClick(*FindClick(control), run.fields, run.records);
   if (run.fields.Messages().empty()) return true;
   run.message = run.fields.Messages().front();
   return false;
 }
 
 bool RunClicks(const DesignInput& input, DesignRun& run) {
-  if (input.SizesChokeAndInductor() && !Click(SizeChokeAndInductorCommand, run)) return false;
-  if (!Click(MatchCapacitorsCommand, run)) return false;
-  return !input.ComputesPeakSwing() || Click(PeakSwingCommand, run);
+  if (input.SizesChokeAndInductor() && !Press("Command1", run)) return false;
+  if (!Press("Command2", run)) return false;
+  return !input.ComputesPeakSwing() || Press("Command5", run);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "check/design.h"
 #include "cli/design_input.h"
 #include "commands/field_table.h"
+#include "commands/result_records.h"
 
 namespace brevanto::cli {
 
 struct DesignRun {
   FieldTable fields;
+  ResultRecords records;               // what each result label was computed from
   std::optional<std::string> message;  // the one message shown, if any
   // Present when C1 and C2 were found. Its stress is absent when "Calcola Vce e Ic" was
   // not clicked or showed a message.

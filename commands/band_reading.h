@@ -2,8 +2,8 @@
 #pragma once
 // The band of the check as a person types it: "Da" and "A" in MHz read like every
 // number of the window (a point as decimal separator), "Punti" a whole number. A band is
-// taken only when it is valid as a whole (0 < Da < A, 2 ≤ Punti ≤ 10001); otherwise one
-// Italian line says what is wrong.
+// taken only when it is valid as a whole (0 < Da < A, 2 ≤ Punti ≤ 10001, frequencies that
+// are finite and strictly increase); otherwise one Italian line says what is wrong.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -11,6 +11,7 @@
 #include "commands/match_capacitors_command.h"
 #include "commands/peak_swing_command.h"
 #include "commands/reset_command.h"
+#include "commands/result_records.h"
 #include "commands/size_choke_and_inductor_command.h"
 
 namespace brevanto {
@@ -37,10 +38,17 @@ inline constexpr std::array<Click, 6> kClicks{{
 // The click on that control, or null when the control runs nothing.
 const Click* FindClick(std::string_view control);
 
+// A button's command over form, with every result label it writes noted in records: the
+// texts the command read, or no record for a label it empties.
+void RunCommand(const Click& click, FormFields& form, ResultRecords& records);
+
 // The click on a table of texts: the button's command, or the option's model selected.
-void RunClick(const Click& click, FieldTable& table);
+void RunClick(const Click& click, FieldTable& table, ResultRecords& records);
 // The same with the command run over form, a FormFields in front of the table (one that
 // watches what the command does, say); an option still selects the table's model.
+void RunClick(const Click& click, FieldTable& table, FormFields& form, ResultRecords& records);
+// The same for a caller that keeps no records.
+void RunClick(const Click& click, FieldTable& table);
 void RunClick(const Click& click, FieldTable& table, FormFields& form);
 
 }  // namespace brevanto

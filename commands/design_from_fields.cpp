@@ -52,12 +52,12 @@ DesignReading DesignFromFields(const FormFields& form) {
                          reading)) {
     return reading;
   }
-  // Lpar has no checks: an empty or non-numeric text is 0, as in the commands.
-  const std::optional<double> lpar = ReadNumber(form.Text(kLpar));
+  // Lpar has no field checks: an empty text is 0, as in the commands.
+  const std::optional<double> lpar = LparValue(form);
   if (!lpar) {
     reading.gap = DesignGap::FieldProblem;
     reading.control = kLpar;
-    reading.message = kLparBeyondRangeMessage;
+    reading.message = kLparRejectedMessage;
     return reading;
   }
   const std::optional<double> c1 = ReadLabel(form, kC1);

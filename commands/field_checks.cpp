@@ -40,9 +40,15 @@ double ReadCheckedNumber(const FormFields& form, std::string_view control) {
   return ReadNumber(form.Text(control)).value_or(0);
 }
 
+std::optional<double> LparValue(const FormFields& form) {
+  const std::string text = form.Text(field::kLpar);
+  if (!CheckNumberText(text)) return std::nullopt;
+  return ReadNumber(text);
+}
+
 std::optional<double> ReadLpar(FormFields& form) {
-  const std::optional<double> lpar = ReadNumber(form.Text(field::kLpar));
-  if (!lpar) form.ShowFieldMessage(field::kLpar, kLparBeyondRangeMessage);
+  const std::optional<double> lpar = LparValue(form);
+  if (!lpar) form.ShowFieldMessage(field::kLpar, kLparRejectedMessage);
   return lpar;
 }
 

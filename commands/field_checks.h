@@ -23,8 +23,12 @@ bool CheckFields(FormFields& form, std::initializer_list<std::string_view> contr
 // The number of a field that has passed its character check: always in range.
 double ReadCheckedNumber(const FormFields& form, std::string_view control);
 
-// Lpar, read without a check: an empty or non-numeric text is 0. A number beyond the
-// range of a double shows its message, about Lpar, and gives nothing.
+// Lpar has no field checks: an empty text is 0. A text that is not one whole number (as
+// CheckNumberText has it), or whose number lies beyond the range of a double, gives
+// nothing.
+std::optional<double> LparValue(const FormFields& form);
+
+// LparValue, with kLparRejectedMessage shown, about Lpar, when it gives nothing.
 std::optional<double> ReadLpar(FormFields& form);
 
 // Frequency 0 is a division by zero in every calculation: shows its message, gives false.

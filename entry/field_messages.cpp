@@ -64,7 +64,7 @@ constexpr FieldMessages kUnchecked{};
 
 }  // namespace
 
-const std::string_view kLparBeyondRangeMessage = BREVANTO_BAD_CHARACTERS("Lpar");
+const std::string_view kLparRejectedMessage = BREVANTO_BAD_CHARACTERS("Lpar");
 
 #undef BREVANTO_BAD_CHARACTERS
 

@@ -18,8 +18,9 @@ struct FieldMessages {
 // The messages of a checked field; all three empty for a field that is never checked.
 const FieldMessages& MessagesFor(std::string_view control);
 
-// Lpar (field::kLpar) is never checked, but a number beyond the range of a double cannot be used
-// either; it is reported in the words of the other fields' bad-characters messages.
-extern const std::string_view kLparBeyondRangeMessage;
+// Lpar (field::kLpar) has no field checks, but a text that is not one whole number, or whose
+// number lies beyond the range of a double, cannot be used either; it is reported in the words
+// of the other fields' bad-characters messages.
+extern const std::string_view kLparRejectedMessage;
 
 }  // namespace brevanto

@@ -133,14 +133,38 @@ std::optional<double> ReadDecimal(std::string_view s) {
   return value;
 }
 
+// The number of digits from s[i] on; i moves past them.
+std::size_t SkipDigits(std::string_view s, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  return i - start;
+}
+
+// The characters that pass the filter, standing as one number from the first to the last:
+// an optional sign, digits with an optional point (a digit before or after it), and an
+// optional exponent of E or e, an optional sign and at least one digit.
+bool IsWholeNumber(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = SkipDigits(s, i);
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    digits += SkipDigits(s, i);
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (SkipDigits(s, i) == 0) return false;
+  }
+  return i == s.size();
+}
+
 }  // namespace
 
 bool CheckNumberText(std::string_view text) {
-  for (char c : text) {
-    const bool accepted = IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
-    if (!accepted) return false;
-  }
-  return true;
+  // The form admits only digits, ". e E - +": it is the character filter as well.
+  return text.empty() || IsWholeNumber(text);
 }
 
 std::optional<double> ReadNumber(std::string_view text) {

@@ -9,8 +9,11 @@
 
 namespace brevanto {
 
-// True when every character is a decimal digit or one of ". e E - +". Only the
-// characters are looked at, not where they stand: '1.2.3' and '--' pass.
+// True when every character is a decimal digit or one of ". e E - +" and the whole text
+// is one number: an optional sign, digits with an optional "." (at least one digit before
+// or after it), and an optional exponent (E or e, an optional sign, at least one digit).
+// '1.2.3', '14-4', '1e' and '--' fail: ReadNumber would read a different number from the
+// one typed. True for the empty text, which the missing check catches first.
 bool CheckNumberText(std::string_view text);
 
 // The number at the start of the text, after every space, tab and line feed is dropped:

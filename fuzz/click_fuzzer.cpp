@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   table.SetDecimalSeparator(scenario.separator);
   for (const auto& [control, text] : scenario.fields) table.SetText(control, text);
 
+  brevanto::ResultRecords records;
   for (std::size_t i = 0; i < scenario.clicks.size(); ++i) {
-    const std::string broken = ClickAndCheck(scenario.clicks[i], table);
+    const std::string broken = ClickAndCheck(scenario.clicks[i], table, records);
     if (broken.empty()) continue;
     PrintScenario(scenario);
     std::fprintf(stderr, "click %zu (%s): %s\n", i + 1,

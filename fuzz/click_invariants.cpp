@@ -155,11 +155,28 @@ std::string CheckResultsShown(Click click, const FieldsOfClick& allowed, const T
   return "";
 }
 
+bool IsCalculation(Click click) {
+  return click == Click::Command1 || click == Click::Command2 || click == Click::Command5;
+}
+
+// A calculation that showed no message went on with the number of every box it read: each
+// of those texts is one whole number (Lpar may be empty, C1 and C2 are result texts), never
+// a text whose first number alone was taken.
+std::string CheckReadWholeNumbers(Click click, const Texts& before, const FieldTable& table) {
+  for (const std::string& read : table.Reads()) {
+    if (read == kC1 || read == kC2) continue;
+    const std::string& text = before.find(read)->second;
+    if (!CheckNumberText(text) || (text.empty() && read != kLpar)) {
+      return std::string(ClickName(click)) + " went on with '" + text + "' in " + read;
+    }
+  }
+  return "";
+}
+
 std::string CheckMessages(Click click, const Texts& before, const Texts& after,
                           const FieldsOfClick& allowed, const std::vector<std::string>& messages) {
   if (messages.size() > 1) return std::to_string(messages.size()) + " messages in one click";
-  const bool calculation =
-      click == Click::Command1 || click == Click::Command2 || click == Click::Command5;
+  const bool calculation = IsCalculation(click);
   if (!calculation && !messages.empty()) return "a message from " + std::string(ClickName(click));
   if (click == Click::Command3) return CheckFieldsKept(before, after, allowed.writes);
   if (!calculation) return CheckFieldsKept(before, after, {});
@@ -169,18 +186,47 @@ std::string CheckMessages(Click click, const Texts& before, const Texts& after,
   return CheckFieldsKept(before, after, {kC1, kC2, kReq, kXeq, kForwardR, kForwardX});
 }
 
+// A record speaks for the text its label shows; a click that showed no message leaves a
+// record on every result it wrote, and right after "Calcola C1 e C2" its C1 and C2 belong to
+// the texts shown.
+std::string CheckResultRecords(Click click, const FieldsOfClick& allowed, const FieldTable& table,
+                               const ResultRecords& records) {
+  for (std::string_view label : {kC1, kC2, kReq, kXeq, kForwardR, kForwardX, kPeakVce, kPeakIc}) {
+    const ResultRecord* record = records.Find(label);
+    const std::string& shown = table.Texts().find(label)->second;
+    if (record != nullptr && record->result != shown) {
+      return std::string(label) + " shows '" + shown + "', its record '" + record->result + "'";
+    }
+  }
+  // "Dimensiona RFC e L" writes boxes, not results.
+  if (!IsCalculation(click) || click == Click::Command1 || !table.Messages().empty()) return "";
+  for (std::string_view label : allowed.writes) {
+    if (records.Find(label) == nullptr) {
+      return std::string(ClickName(click)) + " left no record of " + std::string(label);
+    }
+  }
+  if (click == Click::Command2 && !MatchBelongsToShownTexts(records, table)) {
+    return "C1 and C2 do not belong to the texts their command has just read";
+  }
+  return "";
+}
+
 }  // namespace
 
-std::string ClickAndCheck(Click click, FieldTable& table) {
+std::string ClickAndCheck(Click click, FieldTable& table, ResultRecords& records) {
   const FieldsOfClick allowed = FieldsOf(click, table.SelectedModel());
   const Texts before = table.Texts();
   table.ClearRecords();
   WatchedTable watched(table);
-  brevanto::RunClick(brevanto::kClicks[static_cast<std::size_t>(click)], table, watched);
+  brevanto::RunClick(brevanto::kClicks[static_cast<std::size_t>(click)], table, watched, records);
   const Texts& after = table.Texts();
 
   std::string broken = CheckMessages(click, before, after, allowed, table.Messages());
   if (broken.empty()) broken = CheckRecords(click, allowed, table);
+  if (broken.empty() && IsCalculation(click) && table.Messages().empty()) {
+    broken = CheckReadWholeNumbers(click, before, table);
+  }
+  if (broken.empty()) broken = CheckResultRecords(click, allowed, table, records);
   for (const auto& [control, text] : watched.Written()) {
     if (!broken.empty()) break;
     broken = CheckWrittenText(control, text, table);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/field_table.h"
+#include "commands/result_records.h"
 #include "fuzz/fuzz_scenario.h"
 
 namespace brevanto::fuzz {
@@ -37,8 +38,8 @@ class WatchedTable final : public FormFields {
   std::vector<std::pair<std::string, std::string>> written_;
 };
 
-// Runs the click and gives a description of the first invariant it breaks, or "" when
-// it keeps them all.
-std::string ClickAndCheck(Click click, FieldTable& table);
+// Runs the click, noting its results in records (kept from click to click), and gives a
+// description of the first invariant it breaks, or "" when it keeps them all.
+std::string ClickAndCheck(Click click, FieldTable& table, ResultRecords& records);
 
 }  // namespace brevanto::fuzz

@@ -179,7 +179,7 @@ void Form1::ConnectButtons() {
     auto* button = qobject_cast<QAbstractButton*>(Control(FromUtf8(click.control)));
     if (click.command != nullptr) {
       connect(button, &QAbstractButton::clicked, this,
-              [this, command = click.command] { command(fields_); });
+              [this, &click] { RunCommand(click, fields_, records_); });
     } else {
       connect(button, &QAbstractButton::toggled, this, [this, model = click.model](bool checked) {
         if (checked) ApplyModelLayout(*this, model);

@@ -2,12 +2,14 @@
 #pragma once
 // Form1, the program's one window: the circuit picture, the notes, the two model option
 // buttons, the input boxes, the result labels and five buttons, built from the control
-// table. The window keeps no state but its controls: the texts they show, the selected
-// option and which controls are visible. Each calculation button hands the window's
+// table. The window keeps no state but its controls (the texts they show, the selected
+// option and which controls are visible) and the records of which texts each result was
+// computed from, which it never shows. Each calculation button hands the window's
 // FormFields to its command, which does all the reading, writing and messaging.
 #include <QWidget>
 
 #include "calc/transistor_model.h"
+#include "commands/result_records.h"
 #include "ui/window_fields.h"
 
 namespace brevanto::ui {
@@ -24,6 +26,8 @@ class Form1 final : public QWidget {
   // The control of that name, or null.
   QWidget* Control(const QString& name) const;
   TransistorModel SelectedModel() const;
+  // What each result label was computed from; it changes nothing the window shows.
+  const ResultRecords& Records() const { return records_; }
   // Every message of the commands comes through here: a modal box owned by the window,
   // the text alone, one OK button, no icon and the caption "Brevanto".
   void ShowMessage(const QString& message);
@@ -34,6 +38,7 @@ class Form1 final : public QWidget {
   void OrderTabStops();
 
   WindowFields fields_;
+  ResultRecords records_;
 };
 
 }  // namespace brevanto::ui

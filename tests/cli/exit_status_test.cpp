@@ -67,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    Line(MessagesFor(field::kFrequency).missing),
                    true},
+        // A text that is not one number is refused, not read as its first number.
+        StatusCase{"frequency_not_one_number",
+                   {"--f", "14-4", "--rl", "5.5", "--cl", "-118"},
+                   1,
+                   Line(MessagesFor(field::kFrequency).bad_characters),
+                   true},
         StatusCase{"no_match", Typical({"--ro", "3"}), 1, Line(message::kNoMatch), false},
         StatusCase{"empty_po", Typical({"--po", ""}), 1,
                    Line(MessagesFor(field::kOutputPower).missing), false},

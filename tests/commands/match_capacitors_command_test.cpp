@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         // f = 0 is met as soon as the values are read, before RFC is looked at.
         Refused("zero_frequency", kParallel, {{"Text9", "0"}, {"Text7", ""}},
                 message::kZeroFrequency),
-        Refused("zero_frequency_series", kSeries, {{"Text9", "-"}}, message::kZeroFrequency),
+        Refused("zero_frequency_series", kSeries, {{"Text9", "-0"}}, message::kZeroFrequency),
         Refused("Lpar_beyond_range", kParallel, {{"Text6", "1e400"}, {"Text9", "0"}},
                 "Errore di inserimento dati per Lpar. Puoi scrivere soltanto numeri razionali con "
                 "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "

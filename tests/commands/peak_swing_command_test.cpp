@@ -62,12 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
               {"Label31", "10.0E+00"},
               {"Label32", "30.0E+00"}},
              Writes("34.1E+00", "28.1E-02"),
-             ""},
-        Case{"Lpar_with_unit", ".", {{"Text6", "6nH"}}, Writes("10.4E+00", "22.2E-01"), ""}),
+             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kRfcBad =
     "Errore di inserimento dati per RFC. Puoi scrivere soltanto numeri razionali con il punto "
+    "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+
+const std::string kLparBad =
+    "Errore di inserimento dati per Lpar. Puoi scrivere soltanto numeri razionali con il punto "
     "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,13 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"C2_missing", ".", {{"Label32", ""}}, {}, "Hai dimenticato di calcolare C1 e C2"},
         Case{"C1_zero", ".", {{"Label31", "00.0E+00"}}, {}, "C1 non può essere 0!"},
         Case{"C1_beyond_range", ".", {{"Label31", "1e400"}}, {}, std::string(message::kNotFinite)},
-        Case{"Lpar_beyond_range",
-             ".",
-             {{"Text6", "1e400"}},
-             {},
-             "Errore di inserimento dati per Lpar. Puoi scrivere soltanto numeri razionali con "
-             "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-             "1E-5 , 5E3"},
+        Case{"Lpar_beyond_range", ".", {{"Text6", "1e400"}}, {}, kLparBad},
+        // Lpar has no field checks, but a text that is not one number is not read as one.
+        Case{"Lpar_with_unit", ".", {{"Text6", "6nH"}}, {}, kLparBad},
+        Case{"Lpar_with_blank", ".", {{"Text6", " 6"}}, {}, kLparBad},
         // The calculation's limits, in the order they are looked for.
         Case{"zero_frequency",
              ".",

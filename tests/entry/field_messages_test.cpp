@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessagesCase{"Label48", "", "", ""}));
 
 TEST(FieldMessageTable, LparBeyondRangeSpeaksLikeTheOthers) {
-  EXPECT_EQ(kLparBeyondRangeMessage, Bad("Lpar"));
+  EXPECT_EQ(kLparRejectedMessage, Bad("Lpar"));
 }
 
 }  // namespace

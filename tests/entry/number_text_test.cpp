@@ -17,7 +17,7 @@ struct CharacterCase {
 
 class CharacterFilter : public ::testing::TestWithParam<CharacterCase> {};
 
-TEST_P(CharacterFilter, LooksAtEachCharacterAlone) {
+TEST_P(CharacterFilter, PassesOneWholeNumberOfAcceptedCharacters) {
   EXPECT_EQ(CheckNumberText(GetParam().text), GetParam().accepted) << '"' << GetParam().text << '"';
 }
 
@@ -26,15 +26,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CharacterCase{"1.5", true}, CharacterCase{"-118", true}, CharacterCase{"1E-5", true},
         CharacterCase{"12.3E+02", true}, CharacterCase{"+7", true}, CharacterCase{"1e+2", true},
-        // Where the characters stand is not the filter's business.
-        CharacterCase{"1.2.3", true}, CharacterCase{"--", true}, CharacterCase{"e", true},
-        CharacterCase{"5-", true}, CharacterCase{"", true}, CharacterCase{"1e400", true},
+        CharacterCase{"5.", true}, CharacterCase{".5", true}, CharacterCase{"-.5", true},
+        CharacterCase{"0e7", true}, CharacterCase{"", true}, CharacterCase{"1e400", true},
         CharacterCase{"1,5", false}, CharacterCase{"5 ", false}, CharacterCase{"   ", false},
         CharacterCase{"1D1", false}, CharacterCase{"&H10", false}, CharacterCase{"5x", false},
         // Characters that only look like digits.
         CharacterCase{"\xEF\xBC\x91", false},  // fullwidth one
         CharacterCase{"2\xC2\xB2", false},     // superscript two
         CharacterCase{"\xD9\xA3", false}));    // Arabic-Indic three
+
+// Texts of accepted characters that are not one number: ReadNumber would take their first
+// number, or 0, in place of the text typed.
+INSTANTIATE_TEST_SUITE_P(
+    NotOneNumber, CharacterFilter,
+    ::testing::Values(
+        CharacterCase{"14-4", false}, CharacterCase{"1.2.3", false}, CharacterCase{"5E3E2", false},
+        CharacterCase{"1e", false}, CharacterCase{"144e", false}, CharacterCase{"1..5", false},
+        CharacterCase{"1+1", false}, CharacterCase{"1e+", false}, CharacterCase{"1e5.", false},
+        CharacterCase{"1.5e-", false}, CharacterCase{"--5", false}, CharacterCase{"+-5", false},
+        CharacterCase{"5-", false}, CharacterCase{"-", false}, CharacterCase{"+", false},
+        CharacterCase{".", false}, CharacterCase{"-.", false}, CharacterCase{"e", false},
+        CharacterCase{"e5", false}, CharacterCase{".e5", false}, CharacterCase{"1e.5", false}));
 
 struct ReadCase {
   std::string text;

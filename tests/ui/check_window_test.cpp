@@ -424,7 +424,7 @@ void CheckWindowTest::band_data() {
                                  << "A:" + bad_number + "151.2" << good;
   QTest::newRow("A beyond a double") << "bandTo"
                                      << "1E999"
-                                     << "A:" + bad_number + "151.2" << good;
+                                     << "A va oltre i numeri calcolabili" << good;
   QTest::newRow("Da 0") << "bandFrom"
                         << "0"
                         << "Da deve essere maggiore di 0" << good;

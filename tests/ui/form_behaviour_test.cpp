@@ -16,6 +16,7 @@
 #include "message_box_catcher.h"
 #include "offscreen_test_main.h"
 #include "ui/form1.h"
+#include "ui/window_fields.h"
 
 using brevanto::MessageBoxCatcher;
 using brevanto::ui::Form1;
@@ -391,6 +392,23 @@ void FormBehaviourTest::typicalUseWithDecimalComma() {
   QCOMPARE(Click("Command5"), QStringList{});
   QCOMPARE(Text(Control("Label48")), QStringLiteral("10.5E+00"));
   QCOMPARE(Text(Control("Label49")), QStringLiteral("22.1E-01"));
+
+  // The window records what C1 and C2 were computed from, and shows nothing of it: a new f
+  // sized again leaves C1 and C2 of 144 MHz on display, with f, RFC and L changed since.
+  brevanto::ui::WindowFields fields(*window_);
+  QVERIFY(MatchBelongsToShownTexts(window_->Records(), fields));
+  Type("Text9", "150");
+  QCOMPARE(Click("Command1"), QStringList{});
+  const brevanto::MatchBelonging belonging = MatchBelongsToShownTexts(window_->Records(), fields);
+  QVERIFY(!belonging);
+  QStringList changed;
+  for (const brevanto::ChangedInput& input : belonging.changed) {
+    changed << QString::fromStdString(std::string(input.control) + " " + input.then + " " +
+                                      input.now);
+  }
+  QCOMPARE(changed,
+           (QStringList{"Text9 144 150", "Text7 42.6E+00 40.8E+00", "Text8 31.7E+00 29.7E+00"}));
+  QCOMPARE(Text(Control("Label31")), QStringLiteral("46.4E+00"));
 }
 
 void FormBehaviourTest::programEnds_data() {
