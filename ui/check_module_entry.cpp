@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The check module's one exported name: the table of its entry points.
+// The check module's entry points, and the one function of the window's side that needs
+// the check window's own type.
 #include "commands/check_view.h"
 #include "ui/check_module.h"
+#include "ui/check_opener.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
 
@@ -19,6 +21,11 @@ void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
 constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};
 
 }  // namespace
+
+brevanto::ui::CheckWindow* brevanto::ui::CheckOpener::Window() const {
+  // The one kind of panel there is.
+  return static_cast<CheckWindow*>(Panel());
+}
 
 extern "C" Q_DECL_EXPORT const brevanto::ui::CheckModule* brevanto_check_module() {
   return &kModule;

@@ -10,7 +10,6 @@
 
 #include "commands/field_listing.h"
 #include "ui/check_module.h"
-#include "ui/check_window.h"
 #include "ui/form1.h"
 #include "ui/utf8.h"
 
@@ -45,11 +44,6 @@ CheckOpener::CheckOpener(Form1& window) : QObject(&window), window_(window), fie
 }
 
 CheckOpener::~CheckOpener() = default;
-
-CheckWindow* CheckOpener::Window() const {
-  // The one kind of panel there is; the cast needs no code of the module.
-  return static_cast<CheckWindow*>(check_.get());
-}
 
 void CheckOpener::OpenCheck() {
   if (!check_) {

@@ -37,6 +37,8 @@ class CheckOpener final : public QObject {
   void SaveSheet();
 
   // Null until the check is first opened.
+  CheckPanel* Panel() const { return check_.get(); }
+  // The same, as the module's window: defined in the module, for code that links it.
   CheckWindow* Window() const;
 
  protected:

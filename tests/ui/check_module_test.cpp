@@ -15,7 +15,6 @@
 #include "offscreen_test_main.h"
 #include "ui/check_module.h"
 #include "ui/check_opener.h"
-#include "ui/check_window.h"
 #include "ui/form1.h"
 
 using brevanto::MessageBoxCatcher;
@@ -95,7 +94,7 @@ void CheckModuleTest::unusable() {
     QVERIFY2(catcher.Texts().front().contains(path), qPrintable(catcher.Texts().front()));
     QVERIFY(catcher.Texts().front().startsWith(
         QStringLiteral("La verifica della rete non è disponibile")));
-    QCOMPARE(Opener()->Window(), nullptr);
+    QCOMPARE(Opener()->Panel(), nullptr);
   }
 
   // The window's own work goes on.
@@ -114,9 +113,9 @@ void CheckModuleTest::realModule() {
   const MessageBoxCatcher catcher(form_.get());
   Opener()->OpenCheck();
   QCOMPARE(catcher.Texts(), QStringList{});
-  QVERIFY(Opener()->Window() != nullptr);
-  QVERIFY(Opener()->Window()->isVisible());
-  QCOMPARE(Opener()->Window()->windowTitle(), QStringLiteral("Brevanto : verifica della rete"));
+  QVERIFY(Opener()->Panel() != nullptr);
+  QVERIFY(Opener()->Panel()->isVisible());
+  QCOMPARE(Opener()->Panel()->windowTitle(), QStringLiteral("Brevanto : verifica della rete"));
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckModuleTest)
