@@ -2,7 +2,6 @@
 #include "start_up_bench.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,15 +74,19 @@ bool Start(Program& program, const std::string& probe) {
   close(out[0]);
   if (spawned != 0) return false;
   int status = 0;
-  rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  // "<nanoseconds> <kB>"
   long long painted_at = 0;
-  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), painted_at);
-  if (error != std::errc() || painted_at <= spawned_at) return false;
+  long peak = 0;
+  const char* const last = line.data() + line.size();
+  const auto [space, error] = std::from_chars(line.data(), last, painted_at);
+  if (error != std::errc() || space == last || *space != ' ') return false;
+  const auto [end, peak_error] = std::from_chars(space + 1, last, peak);
+  if (peak_error != std::errc() || painted_at <= spawned_at || peak <= 0) return false;
   program.milliseconds.push_back(static_cast<double>(painted_at - spawned_at) * 1e-6);
-  program.kilobytes.push_back(static_cast<double>(usage.ru_maxrss));
+  program.kilobytes.push_back(static_cast<double>(peak));
   return true;
 }
 

@@ -3,7 +3,7 @@
 // The built brevanto's start-up against the reference program's (brevanto-bench-reference,
 // Qt Widgets and nothing else), each started as a process of its own with the start-up
 // probe preloaded: the time from the spawn to the end of the first paint of its window,
-// and the peak resident memory of the whole process, loader and libraries included.
+// and the peak resident memory of the process by then, loader and libraries included.
 namespace brevanto::bench {
 
 // Starts both programs in turns, 40 times each, and prints the medians and their ratios
