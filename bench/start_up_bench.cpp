@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up_bench.h"
 
-#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <string>
-#include <tuple>
 #include <vector>
-
-#include "start_up_child.h"
 
 extern char** environ;
 
@@ -20,110 +21,116 @@ namespace brevanto::bench {
 
 namespace {
 
-constexpr int kStarts = 20;
+constexpr int kStarts = 40;
+// The probe writes its line to this descriptor of the child.
+constexpr int kProbeFd = 3;
+constexpr double kMemoryGoal = 1.10;
+constexpr double kTimeGoal = 1.05;
 
-struct Starts {
-  std::vector<double> seconds;
+struct Program {
+  const char* name;
+  std::string path;
+  std::vector<double> milliseconds;
   std::vector<double> kilobytes;
 };
 
-Starts form_starts;
-Starts reference_starts;
-std::string program;
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
-// Runs one child and reads its line; false when it failed.
-bool StartChild(const std::string& window, double& seconds, double& kilobytes) {
+// One start of the program: the time to its first paint and its peak resident memory.
+bool Start(Program& program, const std::string& probe) {
   int out[2];
   if (pipe(out) != 0) return false;
+  std::vector<std::string> variables{"LD_PRELOAD=" + probe,
+                                     "BREVANTO_PROBE_FD=" + std::to_string(kProbeFd)};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view variable(*entry);
+    if (!variable.starts_with("LD_PRELOAD=") && !variable.starts_with("BREVANTO_PROBE_FD=")) {
+      variables.emplace_back(variable);
+    }
+  }
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  // The read end first: it may itself be descriptor 3.
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  const std::string flag = std::string(kChildFlag) + window;
-  char* args[] = {program.data(), const_cast<char*>(flag.c_str()), nullptr};
+  posix_spawn_file_actions_adddup2(&actions, out[1], kProbeFd);
+  char* argv[] = {program.path.data(), nullptr};
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ);
+  const long long spawned_at = MonotonicNanoseconds();
+  const int spawned = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string line;
-  char buffer[128];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) line.append(buffer, n);
+  std::array<char, 64> buffer{};
+  for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
+    line.append(buffer.data(), static_cast<std::size_t>(n));
+  }
   close(out[0]);
+  if (spawned != 0) return false;
   int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || status != 0) return false;
-  long long nanoseconds = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  // "<nanoseconds> <kB>"
+  long long painted_at = 0;
   long peak = 0;
-  if (std::sscanf(line.c_str(), "%lld %ld", &nanoseconds, &peak) != 2) return false;
-  seconds = double(nanoseconds) * 1e-9;
-  kilobytes = double(peak);
+  const char* const last = line.data() + line.size();
+  const auto [space, error] = std::from_chars(line.data(), last, painted_at);
+  if (error != std::errc() || space == last || *space != ' ') return false;
+  const auto [end, peak_error] = std::from_chars(space + 1, last, peak);
+  if (peak_error != std::errc() || painted_at <= spawned_at || peak <= 0) return false;
+  program.milliseconds.push_back(static_cast<double>(painted_at - spawned_at) * 1e-6);
+  program.kilobytes.push_back(static_cast<double>(peak));
   return true;
 }
 
-struct Window {
-  std::string flag;  // the child's window: "form" or "reference"
-  Starts* starts;
-};
-
-// Each iteration starts both windows, in turns, and times its own: the machine's drift
-// then weighs on the two alike, and both pools of starts interleave.
-void BM_StartUp(benchmark::State& state, Window timed, Window other) {
-  bool timed_first = true;
-  for (auto _ : state) {
-    double seconds = 0, kilobytes = 0, other_seconds = 0, other_kilobytes = 0;
-    const bool ok = timed_first ? StartChild(timed.flag, seconds, kilobytes) &&
-                                      StartChild(other.flag, other_seconds, other_kilobytes)
-                                : StartChild(other.flag, other_seconds, other_kilobytes) &&
-                                      StartChild(timed.flag, seconds, kilobytes);
-    if (!ok) {
-      state.SkipWithError("the child process failed");
-      return;
-    }
-    timed_first = !timed_first;
-    state.SetIterationTime(seconds);
-    timed.starts->seconds.push_back(seconds);
-    timed.starts->kilobytes.push_back(kilobytes);
-    other.starts->seconds.push_back(other_seconds);
-    other.starts->kilobytes.push_back(other_kilobytes);
-  }
-  state.counters["peak_rss_kB"] = timed.starts->kilobytes.back();
-}
-
 double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   const std::size_t mid = values.size() / 2;
   return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-}  // namespace
-
-void RegisterStartUpBenchmarks(const char* argv0) {
-  program = argv0;
-#ifdef BREVANTO_BENCH_FORM1
-  const Window form{"form", &form_starts};
-  const Window reference{"reference", &reference_starts};
-  for (const auto& [name, timed, other] : {std::tuple{"StartUp/Form1", form, reference},
-                                           std::tuple{"StartUp/Reference", reference, form}}) {
-    benchmark::RegisterBenchmark(name, BM_StartUp, timed, other)
-        ->UseManualTime()
-        ->Iterations(kStarts)
-        ->Unit(benchmark::kMillisecond);
-  }
-#endif
+const char* Verdict(double ratio, double goal) {
+  return ratio <= goal ? "within" : "above";
 }
 
-void PrintStartUpSummary() {
-  const double form_ms = Median(form_starts.seconds) * 1e3;
-  const double reference_ms = Median(reference_starts.seconds) * 1e3;
-  const double form_kb = Median(form_starts.kilobytes);
-  const double reference_kb = Median(reference_starts.kilobytes);
-  if (form_ms == 0 || reference_ms == 0 || reference_kb == 0) return;
-  std::printf("start-up, median of %zu each: Form1 %.2f ms, reference %.2f ms\n",
-              form_starts.seconds.size(), form_ms, reference_ms);
-  std::printf("peak resident memory, median: Form1 %.0f kB, reference %.0f kB\n", form_kb,
-              reference_kb);
-  std::printf("start-up ratio: %.3f  memory ratio: %.3f\n", form_ms / reference_ms,
-              form_kb / reference_kb);
+}  // namespace
+
+bool CompareStartUps() {
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string probe = (bin.parent_path() / "lib" / "libbrevanto-bench-probe.so").string();
+  Program brevanto{"brevanto", (bin / "brevanto").string(), {}, {}};
+  Program reference{"reference", (bin / "brevanto-bench-reference").string(), {}, {}};
+  // In turns, each pair in the other order from the last: the machine's drift then weighs
+  // on both alike.
+  for (int i = 0; i < kStarts; ++i) {
+    Program& first = i % 2 == 0 ? brevanto : reference;
+    Program& second = i % 2 == 0 ? reference : brevanto;
+    for (Program* program : {&first, &second}) {
+      if (!Start(*program, probe)) {
+        std::fprintf(stderr, "start-up: %s did not start and paint (%s, probe %s)\n", program->name,
+                     program->path.c_str(), probe.c_str());
+        return false;
+      }
+    }
+  }
+  const double time_ratio = Median(brevanto.milliseconds) / Median(reference.milliseconds);
+  const double memory_ratio = Median(brevanto.kilobytes) / Median(reference.kilobytes);
+  std::printf(
+      "start-up to the first paint, median of %d each: brevanto %.2f ms, reference %.2f ms\n",
+      kStarts, Median(brevanto.milliseconds), Median(reference.milliseconds));
+  std::printf("peak resident memory, median: brevanto %.0f kB, reference %.0f kB\n",
+              Median(brevanto.kilobytes), Median(reference.kilobytes));
+  std::printf("start-up ratio: %.3f (%s the %.2f goal)  memory ratio: %.3f (%s the %.2f goal)\n",
+              time_ratio, Verdict(time_ratio, kTimeGoal), kTimeGoal, memory_ratio,
+              Verdict(memory_ratio, kMemoryGoal), kMemoryGoal);
+  return true;
 }
 
 }  // namespace brevanto::bench

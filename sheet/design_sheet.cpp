@@ -15,6 +15,7 @@
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
 #include "pictures/circuit_drawing.h"
+#include "pictures/sans_serif_font.h"
 
 namespace brevanto::sheet {
 
@@ -57,12 +58,7 @@ std::vector<Row> Rows(const std::vector<FigureLine>& lines) {
 }
 
 QFont Face(double points, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
+  return SansSerifFont(points, bold);
 }
 
 // Drawing in millimetres from the page's top-left corner.

@@ -3,8 +3,9 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QStandardPaths>
+
+#include "ui/message_box.h"
 
 namespace brevanto::ui {
 
@@ -22,17 +23,10 @@ QString AskSavePath(QWidget* parent, const FileKind& kind) {
   return dialog.selectedFiles().front();
 }
 
-void ShowMessage(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brevanto"), message, QMessageBox::Ok,
-                  parent);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
 }  // namespace
 
 CheckDialogs& Dialogs() {
-  static CheckDialogs dialogs{AskSavePath, ShowMessage};
+  static CheckDialogs dialogs{AskSavePath, ShowMessageBox};
   return dialogs;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/check_opener.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,11 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "commands/check_view.h"
-#include "commands/clicks.h"
 #include "commands/field_listing.h"
-#include "ui/check_window.h"
-#include "ui/design_files.h"
+#include "ui/check_module.h"
 #include "ui/form1.h"
 #include "ui/utf8.h"
 
@@ -44,24 +40,16 @@ CheckOpener::CheckOpener(Form1& window) : QObject(&window), window_(window), fie
   if (QWidget* picture = window.Control(QStringLiteral("Image1"))) {
     picture->setToolTip(QStringLiteral("Doppio clic: verifica della rete"));
   }
-  // Connected after the window's own buttons, so the check follows once the command ran.
-  for (const Click& click : kClicks) {
-    auto* button = qobject_cast<QAbstractButton*>(window.Control(FromUtf8(click.control)));
-    if (click.command != nullptr) {
-      connect(button, &QAbstractButton::clicked, this, &CheckOpener::Follow);
-    } else {
-      connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked) Follow();
-      });
-    }
-  }
+  connect(&window, &Form1::CommandDone, this, &CheckOpener::Follow);
 }
 
 CheckOpener::~CheckOpener() = default;
 
 void CheckOpener::OpenCheck() {
   if (!check_) {
-    check_ = std::make_unique<CheckWindow>(fields_);
+    const CheckModule* module = LoadCheckModule(&window_);
+    if (module == nullptr) return;
+    check_.reset(module->open_window(fields_));
     check_->setWindowIcon(window_.windowIcon());
   } else {
     check_->Refresh();
@@ -76,7 +64,9 @@ void CheckOpener::CopyResults() {
 }
 
 void CheckOpener::SaveSheet() {
-  SaveDesignSheet(&window_, ViewCheck(fields_, check_ ? check_->TypedBand() : std::nullopt));
+  const CheckModule* module = LoadCheckModule(&window_);
+  if (module == nullptr) return;
+  module->save_sheet(&window_, fields_, check_ ? check_->TypedBand() : std::nullopt);
 }
 
 void CheckOpener::Follow() {

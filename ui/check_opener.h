@@ -16,6 +16,7 @@ class QMenu;
 
 namespace brevanto::ui {
 
+class CheckPanel;
 class CheckWindow;
 class Form1;
 
@@ -27,7 +28,8 @@ class CheckOpener final : public QObject {
   explicit CheckOpener(Form1& window);
   ~CheckOpener() override;
 
-  // Shows the check window, or raises it when it is open already.
+  // Shows the check window, or raises it when it is open already; the first time, loads
+  // the check module, or says in a message box that it cannot.
   void OpenCheck();
   // Every input and result text with its name and unit, one a line, on the clipboard.
   void CopyResults();
@@ -35,7 +37,9 @@ class CheckOpener final : public QObject {
   void SaveSheet();
 
   // Null until the check is first opened.
-  CheckWindow* Window() const { return check_.get(); }
+  CheckPanel* Panel() const { return check_.get(); }
+  // The same, as the module's window: defined in the module, for code that links it.
+  CheckWindow* Window() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +51,7 @@ class CheckOpener final : public QObject {
 
   Form1& window_;
   WindowFields fields_;
-  std::unique_ptr<CheckWindow> check_;
+  std::unique_ptr<CheckPanel> check_;
 };
 
 }  // namespace brevanto::ui

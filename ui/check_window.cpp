@@ -116,7 +116,7 @@ QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* pare
 }  // namespace
 
 CheckWindow::CheckWindow(const FormFields& fields, QWidget* parent)
-    : QWidget(parent, Qt::Window), fields_(fields) {
+    : CheckPanel(parent, Qt::Window), fields_(fields) {
   setObjectName(QStringLiteral("CheckWindow"));
   setWindowTitle(QStringLiteral("Brevanto : verifica della rete"));
   setAccessibleName(windowTitle());
@@ -265,7 +265,7 @@ void CheckWindow::Refresh() {
   if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
   view_ = typed_band_ ? ViewCheck(fields_, typed_band_) : fresh;
   ShowBand();
-  Show();
+  ShowFigures();
 }
 
 void CheckWindow::ShowBand() {
@@ -289,10 +289,10 @@ void CheckWindow::BandEdited() {
   typed_band_ = reading.band;
   band_frequency_ = view_.design.f;
   view_ = ViewCheck(fields_, typed_band_);
-  Show();
+  ShowFigures();
 }
 
-void CheckWindow::Show() {
+void CheckWindow::ShowFigures() {
   const bool complete = static_cast<bool>(view_);
   gap_->setVisible(!complete);
   gap_->setText(FromUtf8(view_.gap));

@@ -7,12 +7,12 @@
 // It reads Form1's fields only when told to (Refresh), never while the user types there;
 // when the texts make no design it shows one line that says what is missing instead of
 // any figure.
-#include <QWidget>
 #include <optional>
 
 #include "check/design.h"
 #include "commands/check_view.h"
 #include "commands/form_fields.h"
+#include "ui/check_module.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class QChartView;
 
 namespace brevanto::ui {
 
-class CheckWindow final : public QWidget {
+class CheckWindow final : public CheckPanel {
   Q_OBJECT
 
  public:
@@ -29,16 +29,16 @@ class CheckWindow final : public QWidget {
   explicit CheckWindow(const FormFields& fields, QWidget* parent = nullptr);
 
   // The check of the texts now in the fields.
-  void Refresh();
+  void Refresh() override;
 
   const CheckView& View() const { return view_; }
   // The band the user typed, or nothing while the band follows the design frequency.
-  const std::optional<check::Band>& TypedBand() const { return typed_band_; }
+  const std::optional<check::Band>& TypedBand() const override { return typed_band_; }
 
  private:
   void BuildLayout();
   void BandEdited();
-  void Show();
+  void ShowFigures();
   void ShowBand();
 
   const FormFields& fields_;

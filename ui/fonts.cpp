@@ -1,22 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fonts.h"
 
-#include <QStringList>
+#include "pictures/sans_serif_font.h"
 
 namespace brevanto::ui {
-
-namespace {
-
-QFont SansSerif(qreal points, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
-}  // namespace
 
 // The notes were broken into lines for "MS Sans Serif", a little narrower than Arial at the
 // same size: the one-line note on Lpar would wrap and lose its unit. Four per cent narrower
@@ -24,15 +11,15 @@ QFont SansSerif(qreal points, bool bold) {
 constexpr int kNoteStretch = 96;
 
 QFont WindowFont() {
-  QFont font = SansSerif(8.25, false);
+  QFont font = SansSerifFont(8.25, false);
   font.setStretch(kNoteStretch);
   return font;
 }
 QFont BoldFont() {
-  return SansSerif(8.25, true);
+  return SansSerifFont(8.25, true);
 }
 QFont OhmFont() {
-  return SansSerif(9.0, true);
+  return SansSerifFont(9.0, true);
 }
 
 }  // namespace brevanto::ui

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "ui/circuit_picture.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
+#include "ui/message_box.h"
 #include "ui/model_layout.h"
 #include "ui/option_button.h"
 #include "ui/utf8.h"
@@ -78,7 +78,8 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
   return label;
 }
 
-QIcon AirlinerIcon() {
+// The program's icon, the SVG drawn at the two sizes a title bar and a task bar take.
+QIcon ProgramIcon() {
   QSvgRenderer renderer(QStringLiteral(":/brevanto/brevanto.svg"));
   QIcon icon;
   for (int side : {16, 32}) {
@@ -98,7 +99,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Brevanto : stadio finale con induttanza"));
-  setWindowIcon(AirlinerIcon());
+  setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kGrey);
@@ -178,11 +179,15 @@ void Form1::ConnectButtons() {
   for (const Click& click : kClicks) {
     auto* button = qobject_cast<QAbstractButton*>(Control(FromUtf8(click.control)));
     if (click.command != nullptr) {
-      connect(button, &QAbstractButton::clicked, this,
-              [this, &click] { RunCommand(click, fields_, records_); });
+      connect(button, &QAbstractButton::clicked, this, [this, &click] {
+        RunCommand(click, fields_, records_);
+        emit CommandDone();
+      });
     } else {
       connect(button, &QAbstractButton::toggled, this, [this, model = click.model](bool checked) {
-        if (checked) ApplyModelLayout(*this, model);
+        if (!checked) return;
+        ApplyModelLayout(*this, model);
+        emit CommandDone();
       });
     }
   }
@@ -208,9 +213,7 @@ TransistorModel Form1::SelectedModel() const {
 }
 
 void Form1::ShowMessage(const QString& message) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brevanto"), message, QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  ShowMessageBox(this, message);
 }
 
 }  // namespace brevanto::ui

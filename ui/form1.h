@@ -32,6 +32,11 @@ class Form1 final : public QWidget {
   // the text alone, one OK button, no icon and the caption "Brevanto".
   void ShowMessage(const QString& message);
 
+ signals:
+  // After each calculation button's command, "Azzera" and a switch of model, once the
+  // controls show what it left; never while the user types.
+  void CommandDone();
+
  private:
   QWidget* MakeControl(const ControlRow& row);
   void ConnectButtons();

@@ -28,9 +28,12 @@ grep -qw ngspice <<<"$(field Suggests)" || fail "ngspice is not suggested"
 # The window's layout is measured in Liberation Sans, which no binary links.
 grep -qw fonts-liberation2 <<<"$depends" || fail "fonts-liberation2 is not a dependency: $depends"
 
-# Exactly these files, no header, library or test on the way.
+# Exactly these files, no header, library or test on the way; the check window's module
+# in the package's own folder of libraries.
+module=./usr/lib/brevanto/modules/libbrevanto-check.so
 expected=(
   ./usr/bin/brevanto
+  "$module"
   "./usr/share/applications/$id.desktop"
   ./usr/share/doc/brevanto/changelog.gz
   ./usr/share/doc/brevanto/copyright
@@ -51,19 +54,25 @@ for program in brevanto brevanto-cli; do
   [[ $line == -rwxr-xr-x* ]] || fail "$program is not mode 755: $line"
 done
 
-# Every Qt library a program links, by the package that holds it.
-for binary in "${binaries[@]}"; do
+# Every Qt library a program or the module links, by the package that holds it.
+qt_depends_covered() {
+  local binary=$1 lib owner
   for lib in $(objdump -p "$binary" | awk '$1 == "NEEDED" && $2 ~ /^libQt6/ {print $2}'); do
     owner=$(dpkg -S "*/$lib" 2>/dev/null | head -1 | cut -d: -f1)
     [ -n "$owner" ] || { fail "no installed package holds $lib"; continue; }
     grep -qE "(^|, )$owner( |,|$)" <<<"$depends" ||
       fail "$(basename "$binary") links $lib of $owner, which Depends lacks: $depends"
   done
-done
+}
+for binary in "${binaries[@]}"; do qt_depends_covered "$binary"; done
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+qt_depends_covered "$root/$module"
+# The window opens the module by its path from the program, and never at start.
+! objdump -p "$root/usr/bin/brevanto" | grep -q 'NEEDED.*libQt6Charts' ||
+  fail "brevanto links Qt Charts: the check window's module would weigh on every start"
 
 # gzip -n: no file name and no time stamp in the header (flag byte 3, time bytes 4-7).
 for page in "$root"/usr/share/man/man1/*.gz "$root"/usr/share/doc/brevanto/changelog.gz; do

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check module's entry points, and the one function of the window's side that needs
+// the check window's own type.
+#include "commands/check_view.h"
+#include "ui/check_module.h"
+#include "ui/check_opener.h"
+#include "ui/check_window.h"
+#include "ui/design_files.h"
+
+namespace {
+
+brevanto::ui::CheckPanel* OpenWindow(const brevanto::FormFields& fields) {
+  return new brevanto::ui::CheckWindow(fields);
+}
+
+void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
+               const std::optional<brevanto::check::Band>& band) {
+  brevanto::ui::SaveDesignSheet(parent, brevanto::ViewCheck(fields, band));
+}
+
+constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};
+
+}  // namespace
+
+brevanto::ui::CheckWindow* brevanto::ui::CheckOpener::Window() const {
+  // The one kind of panel there is.
+  return static_cast<CheckWindow*>(Panel());
+}
+
+extern "C" Q_DECL_EXPORT const brevanto::ui::CheckModule* brevanto_check_module() {
+  return &kModule;
+}
