@@ -9,6 +9,7 @@
 #include "cli/file_io.h"
 #include "commands/check_view.h"
 #include "sheet/design_sheet.h"
+#include "sheet/qt_italian.h"
 
 namespace brevanto::cli {
 
@@ -21,7 +22,9 @@ std::unique_ptr<QApplication> SheetApplication() {
   static int argc = 1;
   static char name[] = "brevanto-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  InstallQtItalian();
+  return application;
 }
 
 }  // namespace
