@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "band_edit_bench.h"
 #include "start_up_bench.h"
 #include "start_up_child.h"
 
@@ -19,5 +20,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   PrintStartUpSummary();
+#ifdef BREVANTO_BENCH_FORM1
+  PrintBandEditSummary();
+#endif
   return 0;
 }

@@ -93,13 +93,6 @@ QChartView* ChartView(const QString& name, const QString& accessible, QWidget* p
   return view;
 }
 
-// Puts the new chart in the view and frees the one it showed.
-void Replace(QChartView& view, QChart* chart) {
-  QChart* old = view.chart();
-  view.setChart(chart);
-  delete old;
-}
-
 QString FieldText(const FormFields& fields, std::string_view control) {
   return FromUtf8(fields.Text(control));
 }
@@ -185,6 +178,11 @@ void CheckWindow::BuildLayout() {
   reflection_ =
       ChartView(QStringLiteral("reflectionChart"),
                 QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
+  // The views own their charts, which keep their series from one band to the next.
+  return_loss_chart_ = new charts::ReturnLossChart;
+  return_loss_->setChart(return_loss_chart_);
+  reflection_chart_ = new charts::ReflectionChart;
+  reflection_->setChart(reflection_chart_);
   charts->addWidget(return_loss_, 1);
   charts->addWidget(reflection_, 1);
   figures->addLayout(charts, 1);
@@ -309,8 +307,8 @@ void CheckWindow::Show() {
                              FieldText(fields_, kC1), FieldText(fields_, kC2),
                              FieldText(fields_, kLpar), FieldText(fields_, kLoad)));
 
-  Replace(*return_loss_, charts::ReturnLossChart(view_.report, view_.design.f).release());
-  Replace(*reflection_, charts::ReflectionChart(view_.report, view_.design.f).release());
+  return_loss_chart_->Plot(view_.design, view_.band);
+  reflection_chart_->Plot(view_.design, view_.band);
   const QString band =
       QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
   return_loss_->setAccessibleDescription(
