@@ -43,7 +43,16 @@ QLabel* Paragraph(const QString& text, QWidget* parent) {
   return label;
 }
 
-// Figures are read, never edited; the keyboard still moves through them.
+// Tall enough for every row: the tables never scroll.
+void FitRows(QTableWidget& table) {
+  table.resizeRowsToContents();
+  int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
+  for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
+  table.setFixedHeight(height);
+}
+
+// Figures are read, never edited; the keyboard still moves through them. A name too long
+// for a narrow window goes on to a second line rather than being cut.
 QTableWidget* FigureTable(const QString& name, QWidget* parent) {
   auto* table = new QTableWidget(0, 3, parent);
   table->setObjectName(name);
@@ -53,7 +62,11 @@ QTableWidget* FigureTable(const QString& name, QWidget* parent) {
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setTabKeyNavigation(false);
-  table->setWordWrap(false);
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  QObject::connect(
+      table->horizontalHeader(), &QHeaderView::sectionResized, table, [table] { FitRows(*table); },
+      Qt::QueuedConnection);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -76,11 +89,7 @@ void Fill(QTableWidget& table, std::span<const FigureLine> lines) {
     table.setItem(row, 1, value);
     table.setItem(row, 2, new QTableWidgetItem(FromUtf8(line.unit)));
   }
-  table.resizeRowsToContents();
-  // Tall enough for every row: the tables never scroll.
-  int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
-  for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
-  table.setFixedHeight(height);
+  FitRows(table);
 }
 
 QChartView* ChartView(const QString& name, const QString& accessible, QWidget* parent) {
@@ -89,6 +98,10 @@ QChartView* ChartView(const QString& name, const QString& accessible, QWidget* p
   view->setAccessibleName(accessible);
   view->setRenderHint(QPainter::Antialiasing);
   view->setFocusPolicy(Qt::StrongFocus);
+  // A chart in the Tab chain shows when it holds the focus.
+  view->setStyleSheet(
+      QStringLiteral("QChartView { border: 2px solid transparent; }"
+                     "QChartView:focus { border: 2px solid palette(highlight); }"));
   view->setMinimumSize(380, 320);
   return view;
 }
