@@ -19,6 +19,8 @@ double RoundStep(int m, int k) {
 // Room between two labels, in pixels.
 constexpr double kLabelGap = 8;
 constexpr int kMostTicks = 11;
+// The finest step against the values it separates.
+constexpr double kFinestStep = 1e-12;
 
 }  // namespace
 
@@ -33,6 +35,9 @@ AxisTicks RoundTicks(double from, double to, int max_count) {
   for (int k = lowest; k <= lowest + 2; ++k) {
     for (const int m : kMantissas) {
       const double step = RoundStep(m, k);
+      // A step beyond the doubles' range, or so fine against the values that every label
+      // would need a dozen decimals and Qt would cut them short, gives no round ticks.
+      if (!std::isfinite(step) || step == 0 || step < largest * kFinestStep) return ticks;
       const double first = std::ceil(from / step);
       const double last = std::floor(to / step);
       const double count = last - first + 1;

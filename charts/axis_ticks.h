@@ -21,7 +21,7 @@ struct AxisTicks {
 
 // The finest round step that puts at most max_count ticks on [from, to] (from < to,
 // both finite, max_count ≥ 1). Count 0 when the range is too narrow for its magnitude
-// to hold a round value the doubles can tell apart.
+// (a step below 1e-12 of the values) or its step would leave the doubles' range.
 AxisTicks RoundTicks(double from, double to, int max_count);
 
 // A tick's label as the axis draws it.

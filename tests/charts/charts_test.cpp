@@ -141,6 +141,8 @@ class ChartsTest : public QObject {
   void sweepOfTheirOwn_data();
   void sweepOfTheirOwn();
   void legendTellsEntriesApart();
+  void extremeBands_data();
+  void extremeBands();
 };
 
 void ChartsTest::frequencyTicks_data() {
@@ -329,6 +331,39 @@ void ChartsTest::legendTellsEntriesApart() {
   }
   QCOMPARE(fills.size(), 2);
   QVERIFY(fills[0].color() != fills[1].color());
+}
+
+void ChartsTest::extremeBands_data() {
+  QTest::addColumn<check::Band>("band");
+  // Qt Charts draws no frequency axis for a range it takes as empty (below its fuzzy
+  // comparison, or of the size of the smallest doubles); the chart must still come out.
+  QTest::addColumn<bool>("labelled");
+  QTest::newRow("narrower than the doubles at 144 MHz")
+      << check::Band{144, 144.00000000000003, 2} << false;
+  QTest::newRow("a trillionth of f") << check::Band{144, 144.0000000001, 2} << true;
+  QTest::newRow("near the smallest doubles") << check::Band{1e-300, 3e-300, 2} << false;
+  QTest::newRow("near the largest doubles") << check::Band{1e300, 1.7e308, 2} << true;
+}
+
+// Any valid band draws in finite time, with figures and never "inf" or "nan".
+void ChartsTest::extremeBands() {
+  QFETCH(check::Band, band);
+  QFETCH(bool, labelled);
+  QVERIFY(check::IsValidBand(band));
+  ReturnLossChart loss;
+  loss.Plot(Typical(), band);
+  const Drawn drawn(loss, kSmallest);
+  QStringList texts;
+  for (QGraphicsItem* item : loss.scene()->items()) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+  }
+  const QString all = texts.join(QLatin1Char(' ')).toLower();
+  QVERIFY2(!all.contains(QStringLiteral("inf")) && !all.contains(QStringLiteral("nan")),
+           qPrintable(all));
+  if (labelled) QVERIFY2(!AxisLabels(loss, Qt::Horizontal).empty(), qPrintable(all));
+  ReflectionChart gamma;
+  gamma.Plot(Typical(), band);
+  const Drawn drawn_gamma(gamma, kSmallest);
 }
 
 }  // namespace brevanto::charts
