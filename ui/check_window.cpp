@@ -129,6 +129,14 @@ QChartView* ChartView(const QString& name, const QString& accessible, QWidget* p
   return view;
 }
 
+// Gives the view its chart. The view owns the new chart but not the empty one it was made
+// with, which would leak.
+void SetChart(QChartView& view, QChart* chart) {
+  QChart* old = view.chart();
+  view.setChart(chart);
+  delete old;
+}
+
 QString FieldText(const FormFields& fields, std::string_view control) {
   return FromUtf8(fields.Text(control));
 }
@@ -216,9 +224,9 @@ void CheckWindow::BuildLayout() {
                 QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
   // The views own their charts, which keep their series from one band to the next.
   return_loss_chart_ = new charts::ReturnLossChart;
-  return_loss_->setChart(return_loss_chart_);
+  SetChart(*return_loss_, return_loss_chart_);
   reflection_chart_ = new charts::ReflectionChart;
-  reflection_->setChart(reflection_chart_);
+  SetChart(*reflection_, reflection_chart_);
   charts->addWidget(return_loss_, 1);
   charts->addWidget(reflection_, 1);
   figures->addLayout(charts, 1);
