@@ -4,6 +4,7 @@
 // band) laid out at the check window's smallest chart and at a roomy one, then the axis
 // labels read back from the scene and the trace's points from its series.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -12,6 +13,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QTest>
 #include <algorithm>
 #include <charconv>
@@ -143,6 +145,8 @@ class ChartsTest : public QObject {
   void legendTellsEntriesApart();
   void extremeBands_data();
   void extremeBands();
+  void circleNamesClearOfMarkers_data();
+  void circleNamesClearOfMarkers();
 };
 
 void ChartsTest::frequencyTicks_data() {
@@ -364,6 +368,53 @@ void ChartsTest::extremeBands() {
   ReflectionChart gamma;
   gamma.Plot(Typical(), band);
   const Drawn drawn_gamma(gamma, kSmallest);
+}
+
+void ChartsTest::circleNamesClearOfMarkers_data() {
+  QTest::addColumn<check::Design>("design");
+  QTest::addColumn<check::Band>("band");
+  QTest::addColumn<QSizeF>("size");
+  QTest::newRow("through the centre, smallest")
+      << Typical() << check::DefaultBand(144) << kSmallest;
+  QTest::newRow("through the centre, roomy") << Typical() << check::DefaultBand(144) << kRoomy;
+  QTest::newRow("along the rim") << Mismatched() << check::Band{50, 500, 21} << kSmallest;
+  QTest::newRow("over the seam") << LowResistance() << check::DefaultBand(144) << kSmallest;
+  // f off the band: the start marker alone, in the lower left where the names begin.
+  QTest::newRow("start in the lower left") << Typical() << check::Band{100, 120, 21} << kSmallest;
+}
+
+// The names on the circles (ROS 1,5, 2, 3 and the radii 0,5 and 1), written centred above
+// their points, touch neither the start and f markers nor each other.
+void ChartsTest::circleNamesClearOfMarkers() {
+  QFETCH(check::Design, design);
+  QFETCH(check::Band, band);
+  QFETCH(QSizeF, size);
+  QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+  ReflectionChart chart;
+  chart.Plot(design, band);
+  const Drawn drawn(chart, size);
+  std::vector<QRectF> names;
+  std::vector<QRectF> markers;
+  for (QAbstractSeries* series : chart.series()) {
+    auto* scatter = qobject_cast<QScatterSeries*>(series);
+    if (scatter == nullptr || scatter->count() == 0) continue;
+    const QPointF place = chart.mapToPosition(scatter->at(0), scatter);
+    if (scatter->pointLabelsVisible()) {
+      const QFontMetricsF metrics(scatter->pointLabelsFont());
+      const double width = metrics.horizontalAdvance(scatter->pointLabelsFormat());
+      names.push_back(
+          QRectF(place.x() - width / 2, place.y() - metrics.height() - 2, width, metrics.height()));
+    } else {
+      const double half = scatter->markerSize() / 2;
+      markers.push_back(QRectF(place - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+    }
+  }
+  QCOMPARE(names.size(), std::size_t{5});
+  QVERIFY(!markers.empty());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const QRectF& marker : markers) QVERIFY(!names[i].intersects(marker));
+    for (std::size_t j = i + 1; j < names.size(); ++j) QVERIFY(!names[i].intersects(names[j]));
+  }
 }
 
 }  // namespace brevanto::charts
