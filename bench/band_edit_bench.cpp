@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,28 +46,34 @@ std::unique_ptr<QApplication> OwnApplication() {
 }
 
 // The median time of kEdits edits of the band's end, in milliseconds: each edit is one
-// keystroke that changes the last digit of "A", then the whole window painted.
+// keystroke's worth of text that changes the last digit of "A", then the whole window
+// painted. 0 when the edit never reached the window.
 double MedianEditMs(const FormFields& fields, int points) {
   ui::CheckWindow window(fields);
   window.resize(1180, 860);
   window.show();
   auto* punti = window.findChild<QLineEdit*>(QStringLiteral("bandPoints"));
   auto* to = window.findChild<QLineEdit*>(QStringLiteral("bandTo"));
-  punti->setText(QString::number(points));
-  QTest::keyClick(punti, Qt::Key_End);  // no edit: the band is read at the next keystroke
+  punti->setText(QString::number(points));  // no edit yet: read with the first edit of "A"
   QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
   std::vector<double> times;
   for (int edit = 0; edit <= kEdits; ++edit) {
     to->setText(QStringLiteral("151."));
     to->end(false);
     const auto start = std::chrono::steady_clock::now();
-    QTest::keyClick(to, edit % 2 == 0 ? '2' : '3');
+    // What a keystroke does to the box, without a key event: Qt's keyboard device, made
+    // on a first key event, would outlive the application that another benchmark keeps.
+    to->insert(edit % 2 == 0 ? QStringLiteral("2") : QStringLiteral("3"));
     QPainter painter(&image);
     window.render(&painter);
     painter.end();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     // The first edit brings the points up to the band's number; it is not counted.
     if (edit > 0) times.push_back(took.count());
+  }
+  if (window.View().band.points != points) {
+    std::printf("  the band edit did not reach the check window\n");
+    return 0;
   }
   std::sort(times.begin(), times.end());
   return (times[kEdits / 2 - 1] + times[kEdits / 2]) / 2;
