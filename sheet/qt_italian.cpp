@@ -8,12 +8,15 @@
 namespace brevanto {
 
 bool InstallQtItalian() {
+  return InstallQtItalian(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool InstallQtItalian(const QString& folder) {
   QCoreApplication* application = QCoreApplication::instance();
   if (application == nullptr) return false;
   // Owned by the application, so it lasts as long as the texts it translates.
   auto* translator = new QTranslator(application);
-  if (!translator->load(QStringLiteral("qtbase_it"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+  if (!translator->load(QStringLiteral("qtbase_it"), folder) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;

@@ -3,6 +3,7 @@
 // Qt's own texts (file dialogs, the overwrite question, the edit menu of an input box) in
 // Italian, whatever the user's locale: Brevanto speaks Italian only. Both programs call it
 // once their application object exists.
+#include <QString>
 
 namespace brevanto {
 
@@ -10,5 +11,8 @@ namespace brevanto {
 // running application. Returns false, and leaves Qt's English texts, when the file is
 // missing or there is no application yet: the program runs on either way.
 bool InstallQtItalian();
+
+// The same from another folder of Qt translations.
+bool InstallQtItalian(const QString& folder);
 
 }  // namespace brevanto

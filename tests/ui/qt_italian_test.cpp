@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "sheet/qt_italian.h"
 #include "ui/application.h"
 #include "ui/check_dialogs.h"
 
@@ -38,6 +40,13 @@ class QtItalianTest : public QObject {
     QCOMPARE(captions.size(), 2);
     QVERIFY2(captions.contains(QStringLiteral("Salva")), qPrintable(captions.join(", ")));
     QVERIFY2(captions.contains(QStringLiteral("Annulla")), qPrintable(captions.join(", ")));
+  }
+
+  // Without the file Qt's texts stay as they are and the program goes on.
+  void missingTranslationChangesNothing() {
+    const QTemporaryDir empty;
+    QVERIFY(!InstallQtItalian(empty.path()));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Salva"));
   }
 };
 
