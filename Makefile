@@ -26,7 +26,7 @@ SAN_ENV := ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev fonts-liberation2 \
+            qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-translations-l10n fonts-liberation2 \
             poppler-utils clang libclang-rt-14-dev clang-format ngspice \
             dpkg-dev file binutils appstream desktop-file-utils groff-base man-db lintian
 

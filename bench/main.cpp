@@ -3,6 +3,7 @@
 // built brevanto's start-up and peak memory against the Widgets-only reference program's.
 #include <benchmark/benchmark.h>
 
+#include "band_edit_bench.h"
 #include "start_up_bench.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 #ifdef BREVANTO_BENCH_FORM1
+  brevanto::bench::PrintBandEditSummary();
   if (!brevanto::bench::CompareStartUps()) return 1;
 #endif
   return 0;

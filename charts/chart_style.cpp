@@ -3,7 +3,9 @@
 
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineSeries>
 #include <QLocale>
+#include <algorithm>
 
 namespace brevanto::charts {
 
@@ -13,12 +15,40 @@ void StyleChart(QChart& chart, const QString& title) {
   chart.setBackgroundRoundness(0);
   chart.setAnimationOptions(QChart::NoAnimation);
   chart.setLocalizeNumbers(true);
-  chart.setLocale(QLocale());
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  chart.setLocale(locale);
   chart.legend()->setAlignment(Qt::AlignBottom);
+  chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+}
+
+void AddSeries(QChart& chart, QAbstractSeries* series) {
+  chart.addSeries(series);
+  for (QAbstractAxis* axis : chart.axes()) series->attachAxis(axis);
+}
+
+void ShowStretches(QChart& chart, std::vector<QLineSeries*>& pool,
+                   const std::vector<QList<QPointF>>& stretches, const QString& name) {
+  while (pool.size() < std::max<std::size_t>(1, stretches.size())) {
+    auto* series = new QLineSeries;
+    series->setPen(TracePen());
+    AddSeries(chart, series);
+    if (pool.empty()) {
+      series->setName(name);
+    } else {
+      HideFromLegend(chart, series);
+    }
+    pool.push_back(series);
+  }
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    pool[i]->replace(i < stretches.size() ? stretches[i] : QList<QPointF>());
+  }
 }
 
 QString DesignFrequencyName(double f) {
-  return QStringLiteral("f = %1 MHz").arg(QLocale().toString(f, 'g', 6));
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return QStringLiteral("f = %1 MHz").arg(locale.toString(f, 'g', 6));
 }
 
 void HideFromLegend(QChart& chart, QAbstractSeries* series) {

@@ -8,6 +8,7 @@
 
 #include "cli/file_io.h"
 #include "commands/check_view.h"
+#include "pictures/qt_italian.h"
 #include "sheet/design_sheet.h"
 
 namespace brevanto::cli {
@@ -23,7 +24,9 @@ std::unique_ptr<QApplication> SheetApplication() {
   static int argc = 1;
   static char name[] = "brevanto-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  InstallQtItalian();
+  return application;
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The one dependency no binary names: the window's places and line breaks are measured in
-# Liberation Sans, and another face overflows its labels.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Liberation Sans, and another face overflows its labels. Qt's own dialogs and menus read
+# Italian from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 # The exported netlists run in ngspice; the programs themselves never call it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS ngspice)
 set(CPACK_STRIP_FILES ON)

@@ -180,11 +180,13 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
 
   // Both charts side by side, as the check window draws them.
   const double chart_height = (kColumnWidth * kChartLayout.height()) / kChartLayout.width();
-  const std::unique_ptr<QChart> loss = charts::ReturnLossChart(view.report, view.design.f);
-  charts::PaintChart(*loss, kChartLayout, painter,
+  charts::ReturnLossChart loss;
+  loss.Plot(view.design, view.band);
+  charts::PaintChart(loss, kChartLayout, painter,
                      Page::Units(QRectF(left, y, kColumnWidth, chart_height)));
-  const std::unique_ptr<QPolarChart> gamma = charts::ReflectionChart(view.report, view.design.f);
-  charts::PaintChart(*gamma, kChartLayout, painter,
+  charts::ReflectionChart gamma;
+  gamma.Plot(view.design, view.band);
+  charts::PaintChart(gamma, kChartLayout, painter,
                      Page::Units(QRectF(right, y, kColumnWidth, chart_height)));
   y += chart_height + 2;
 

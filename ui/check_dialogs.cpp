@@ -13,6 +13,8 @@ namespace {
 
 QString AskSavePath(QWidget* parent, const FileKind& kind) {
   QFileDialog dialog(parent, kind.caption);
+  // Qt's own dialog takes Qt's Italian translation; a desktop's native one would not.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(kind.filter);

@@ -19,6 +19,11 @@ class QLineEdit;
 class QTableWidget;
 class QChartView;
 
+namespace brevanto::charts {
+class ReturnLossChart;
+class ReflectionChart;
+}  // namespace brevanto::charts
+
 namespace brevanto::ui {
 
 class CheckWindow final : public CheckPanel {
@@ -55,6 +60,8 @@ class CheckWindow final : public CheckPanel {
   QLabel* band_message_ = nullptr;
   QChartView* return_loss_ = nullptr;
   QChartView* reflection_ = nullptr;
+  charts::ReturnLossChart* return_loss_chart_ = nullptr;
+  charts::ReflectionChart* reflection_chart_ = nullptr;
   QLabel* match_heading_ = nullptr;
   QTableWidget* match_ = nullptr;
   QLabel* stress_heading_ = nullptr;

@@ -27,6 +27,7 @@ grep -qw ngspice <<<"$(field Suggests)" || fail "ngspice is not suggested"
 ! grep -qw ngspice <<<"$depends" || fail "ngspice is a dependency: $depends"
 # The window's layout is measured in Liberation Sans, which no binary links.
 grep -qw fonts-liberation2 <<<"$depends" || fail "fonts-liberation2 is not a dependency: $depends"
+grep -qw qt6-translations-l10n <<<"$depends" || fail "qt6-translations-l10n is not a dependency: $depends"
 
 # Exactly these files, no header, library or test on the way; the check window's module
 # in the package's own folder of libraries.

@@ -100,6 +100,7 @@ class CheckWindowTest : public QObject {
   void figures_data();
   void figures();
   void absentFigures();
+  void chartsShowTheFocus();
   void copyResults_data();
   void copyResults();
   void files_data();
@@ -537,6 +538,23 @@ void CheckWindowTest::absentFigures() {
   QCOMPARE(Cell("match", 3), QStringLiteral("—"));
   QVERIFY(!InCheck<QWidget>("returnLossChart")->isHidden());
   QVERIFY(!Check()->grab().isNull());
+}
+
+// A chart in the Tab chain draws a frame in the highlight colour while it has the focus.
+void CheckWindowTest::chartsShowTheFocus() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Check()));
+  for (const char* name : {"returnLossChart", "reflectionChart"}) {
+    auto* chart = InCheck<QWidget>(name);
+    auto edge = [chart] { return chart->grab().toImage().pixelColor(0, chart->height() / 2); };
+    InCheck<QWidget>("bandFrom")->setFocus();
+    QVERIFY(edge() != chart->palette().color(QPalette::Highlight));
+    chart->setFocus(Qt::TabFocusReason);
+    QVERIFY(chart->hasFocus());
+    QCOMPARE(edge(), chart->palette().color(QPalette::Highlight));
+  }
 }
 
 void CheckWindowTest::copyResults_data() {

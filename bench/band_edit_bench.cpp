@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "band_edit_bench.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "commands/field_table.h"
+#include "commands/match_capacitors_command.h"
+#include "commands/peak_swing_command.h"
+#include "commands/size_choke_and_inductor_command.h"
+#include "ui/check_window.h"
+
+namespace brevanto::bench {
+
+namespace {
+
+constexpr int kEdits = 20;
+
+// The typical 144 MHz stage after the three clicks, with the window's "," for Vce and Ic.
+FieldTable TypicalUse() {
+  FieldTable fields;
+  fields.SetText("Text9", "144");
+  fields.SetText("Text1", "5.5");
+  fields.SetText("Text4", "-118");
+  fields.SetText("Text11", "10");
+  SizeChokeAndInductorCommand(fields);
+  MatchCapacitorsCommand(fields);
+  PeakSwingCommand(fields);
+  return fields;
+}
+
+std::unique_ptr<QApplication> OwnApplication() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "brevanto-bench";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+// The median time of kEdits edits of the band's end, in milliseconds: each edit is one
+// keystroke's worth of text that changes the last digit of "A", then the whole window
+// painted. 0 when the edit never reached the window.
+double MedianEditMs(const FormFields& fields, int points) {
+  ui::CheckWindow window(fields);
+  window.resize(1180, 860);
+  window.show();
+  auto* punti = window.findChild<QLineEdit*>(QStringLiteral("bandPoints"));
+  auto* to = window.findChild<QLineEdit*>(QStringLiteral("bandTo"));
+  punti->setText(QString::number(points));  // no edit yet: read with the first edit of "A"
+  QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+  std::vector<double> times;
+  for (int edit = 0; edit <= kEdits; ++edit) {
+    to->setText(QStringLiteral("151."));
+    to->end(false);
+    const auto start = std::chrono::steady_clock::now();
+    // What a keystroke does to the box, without a key event: Qt's keyboard device, made
+    // on a first key event, would outlive the application that another benchmark keeps.
+    to->insert(edit % 2 == 0 ? QStringLiteral("2") : QStringLiteral("3"));
+    QPainter painter(&image);
+    window.render(&painter);
+    painter.end();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    // The first edit brings the points up to the band's number; it is not counted.
+    if (edit > 0) times.push_back(took.count());
+  }
+  if (window.View().band.points != points) {
+    std::printf("  the band edit did not reach the check window\n");
+    return 0;
+  }
+  std::sort(times.begin(), times.end());
+  return (times[kEdits / 2 - 1] + times[kEdits / 2]) / 2;
+}
+
+}  // namespace
+
+void PrintBandEditSummary() {
+  const std::unique_ptr<QApplication> application = OwnApplication();
+  const FieldTable fields = TypicalUse();
+  struct Case {
+    int points;
+    double limit_ms;
+  };
+  std::printf(
+      "\nBand edit in the check window (keystroke to tables and charts painted, "
+      "1180x860, median of %d):\n",
+      kEdits);
+  for (const Case& c : {Case{201, 25}, Case{10001, 50}}) {
+    const double median = MedianEditMs(fields, c.points);
+    std::printf("  %5d points: %7.1f ms  (limit %.0f ms)  %s\n", c.points, median, c.limit_ms,
+                median <= c.limit_ms ? "ok" : "TOO SLOW");
+  }
+}
+
+}  // namespace brevanto::bench
