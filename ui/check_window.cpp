@@ -19,7 +19,7 @@
 
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
-#include "commands/band_reading.h"
+#include "views/band_reading.h"
 #include "commands/field_names.h"
 #include "ui/design_files.h"
 #include "ui/utf8.h"

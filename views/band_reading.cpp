@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/band_reading.h"
+#include "views/band_reading.h"
 
 #include <charconv>
 #include <cmath>
