@@ -7,7 +7,7 @@
 #include "cli/display_number.h"
 #include "cli/text_table.h"
 #include "commands/check_view.h"
-#include "commands/field_listing.h"
+#include "views/field_listing.h"
 #include "commands/field_names.h"
 #include "entry/result_text.h"
 

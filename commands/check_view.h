@@ -12,7 +12,7 @@
 #include "check/check_report.h"
 #include "check/design.h"
 #include "check/stress.h"
-#include "commands/field_listing.h"
+#include "views/field_listing.h"
 #include "commands/form_fields.h"
 #include "entry/result_text.h"
 

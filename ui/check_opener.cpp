@@ -11,7 +11,7 @@
 
 #include "commands/check_view.h"
 #include "commands/clicks.h"
-#include "commands/field_listing.h"
+#include "views/field_listing.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
 #include "ui/form1.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/field_listing.h"
+#include "views/field_listing.h"
 
 #include <array>
 #include <span>
