@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "commands/design_from_fields.h"
+#include "views/design_from_fields.h"
 #include "entry/result_text.h"
 
 namespace brevanto {

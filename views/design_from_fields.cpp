@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/design_from_fields.h"
+#include "views/design_from_fields.h"
 
 #include <initializer_list>
 
