@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/file_io.h"
-#include "commands/check_view.h"
+#include "views/check_view.h"
 #include "sheet/design_sheet.h"
 
 namespace brevanto::cli {

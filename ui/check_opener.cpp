@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "commands/check_view.h"
+#include "views/check_view.h"
 #include "commands/clicks.h"
 #include "views/field_listing.h"
 #include "ui/check_window.h"

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "check/design.h"
-#include "commands/check_view.h"
+#include "views/check_view.h"
 #include "commands/form_fields.h"
 
 class QLabel;

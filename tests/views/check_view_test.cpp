@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
-#include "commands/check_view.h"
+#include "views/check_view.h"
 
 namespace brevanto::testing {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/check_view.h"
+#include "views/check_view.h"
 
 #include <cmath>
 
