@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/design_run.h"

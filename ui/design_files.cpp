@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 #include "sheet/design_sheet.h"
 #include "ui/check_dialogs.h"
 #include "ui/utf8.h"

@@ -10,8 +10,8 @@
 #include "check/check_report.h"
 #include "check/impedance.h"
 #include "check/s_parameters.h"
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {

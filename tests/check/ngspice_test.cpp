@@ -14,7 +14,7 @@
 
 #include "calc/units.h"
 #include "check/impedance.h"
-#include "check/spice_netlist.h"
+#include "formats/spice_netlist.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {

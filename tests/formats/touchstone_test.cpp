@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check/touchstone.h"
+#include "formats/touchstone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check/spice_netlist.h"
+#include "formats/spice_netlist.h"
 
 #include <cmath>
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "calc/floating_point_guard.h"
 #include "calc/units.h"
-#include "check/shortest_number.h"
+#include "formats/shortest_number.h"
 
 namespace brevanto::check {
 

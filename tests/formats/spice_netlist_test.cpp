@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The netlist's text where the command line and the documentation rely on it; what it
 // simulates to is judged by ngspice itself (ngspice_test.cpp).
-#include "check/spice_netlist.h"
+#include "formats/spice_netlist.h"
 
 #include <gtest/gtest.h>
 

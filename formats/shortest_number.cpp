@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check/shortest_number.h"
+#include "formats/shortest_number.h"
 
 #include <array>
 #include <charconv>

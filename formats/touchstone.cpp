@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check/touchstone.h"
+#include "formats/touchstone.h"
 
 #include <optional>
 
 #include "check/s_parameters.h"
-#include "check/shortest_number.h"
+#include "formats/shortest_number.h"
 
 namespace brevanto::check {
 
