@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "cli/csv.h"
+#include "formats/csv.h"
 #include "cli/design_run.h"
 #include "cli/machine_number.h"
 #include "commands/field_names.h"

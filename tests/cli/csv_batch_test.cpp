@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "cli/csv.h"
+#include "formats/csv.h"
 #include "commands/field_names.h"
 #include "entry/field_messages.h"
 #include "run_program.h"

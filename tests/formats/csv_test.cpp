@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.h"
+#include "formats/csv.h"
 
 namespace brevanto::cli {
 namespace {
