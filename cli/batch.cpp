@@ -5,7 +5,7 @@
 
 #include "formats/csv.h"
 #include "cli/design_run.h"
-#include "cli/machine_number.h"
+#include "formats/shortest_number.h"
 #include "commands/field_names.h"
 
 namespace brevanto::cli {
@@ -101,7 +101,7 @@ std::optional<std::string> RowDesign(const CsvRecord& record, std::size_t header
 }
 
 std::string Cell(const std::optional<double>& value) {
-  return value ? MachineNumber(*value) : std::string();
+  return value ? formats::ShortestNumber(*value) : std::string();
 }
 
 void AppendFigures(const check::CheckReport& check, std::vector<std::string>& row) {
@@ -119,7 +119,7 @@ void AppendFigures(const check::CheckReport& check, std::vector<std::string>& ro
   const check::PartStress& s = *check.stress;
   for (const double value : {s.vc1_peak, s.vc2_peak, s.vl_peak, s.il_rms, s.ic2_rms, s.irfc_rms,
                              s.vce_peak, s.ic_peak}) {
-    row.push_back(MachineNumber(value));
+    row.push_back(formats::ShortestNumber(value));
   }
 }
 

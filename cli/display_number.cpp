@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/machine_number.h"
+#include "formats/shortest_number.h"
 
 namespace brevanto::cli {
 
@@ -40,7 +40,7 @@ std::string FixedNumber(const std::optional<double>& value, int decimals,
 
 std::string ShortNumber(double value, std::string_view separator) {
   if (!std::isfinite(value)) return std::string(kAbsent);
-  return WithSeparator(MachineNumber(value), separator);
+  return WithSeparator(formats::ShortestNumber(value), separator);
 }
 
 std::string FixedComplex(const std::optional<Complex>& value, int decimals,

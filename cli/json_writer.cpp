@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/machine_number.h"
+#include "formats/shortest_number.h"
 
 namespace brevanto::cli {
 
@@ -38,7 +38,7 @@ void JsonWriter::String(std::string_view key, std::string_view text) {
 
 void JsonWriter::Number(std::string_view key, std::optional<double> value) {
   Key(key);
-  out_ += value && std::isfinite(*value) ? MachineNumber(*value) : "null";
+  out_ += value && std::isfinite(*value) ? formats::ShortestNumber(*value) : "null";
   first_ = false;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-namespace brevanto::check {
+namespace brevanto::formats {
 
 void AppendShortest(std::string& out, double value) {
   std::array<char, 32> buffer;  // the longest shortest form of a double has 24 characters
@@ -12,4 +12,10 @@ void AppendShortest(std::string& out, double value) {
   out.append(buffer.data(), r.ptr);
 }
 
-}  // namespace brevanto::check
+std::string ShortestNumber(double value) {
+  std::string text;
+  AppendShortest(text, value);
+  return text;
+}
+
+}  // namespace brevanto::formats

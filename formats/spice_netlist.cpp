@@ -59,7 +59,7 @@ class Netlist {
  private:
   void Number(double value) {
     if (!std::isfinite(value)) all_finite_ = false;
-    AppendShortest(text_, value);
+    formats::AppendShortest(text_, value);
   }
 
   std::string text_;

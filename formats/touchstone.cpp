@@ -12,23 +12,23 @@ namespace {
 
 void AppendPair(std::string& out, Complex s) {
   out.push_back(' ');
-  AppendShortest(out, s.re);
+  formats::AppendShortest(out, s.re);
   out.push_back(' ');
-  AppendShortest(out, s.im);
+  formats::AppendShortest(out, s.im);
 }
 
 }  // namespace
 
 std::string Touchstone(const Design& design, const Band& band) {
   std::string out = "! Brevanto: S-parameters of the output matching network\n# MHz S RI R ";
-  AppendShortest(out, design.ro);
+  formats::AppendShortest(out, design.ro);
   out.push_back('\n');
   if (!IsValidBand(band)) return out;
   for (int i = 0; i < band.points; ++i) {
     const double f = BandFrequency(band, i);
     const std::optional<SParameters> s = SParametersAt(design, f);
     if (!s) continue;
-    AppendShortest(out, f);
+    formats::AppendShortest(out, f);
     AppendPair(out, s->s11);
     AppendPair(out, s->s21);
     AppendPair(out, s->s12);
