@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
-#include "cli/json_writer.h"
+#include "formats/json_writer.h"
 #include "commands/field_names.h"
 
 namespace brevanto::cli {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/json_writer.h"
+#include "formats/json_writer.h"
 
 #include <cmath>
 #include <cstdio>
