@@ -8,7 +8,7 @@
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/design_run.h"
-#include "cli/file_io.h"
+#include "formats/file_io.h"
 #include "cli/json_report.h"
 #include "cli/sheet_file.h"
 #include "cli/terminal_report.h"

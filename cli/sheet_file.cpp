@@ -6,7 +6,7 @@
 #include <QDate>
 #include <memory>
 
-#include "cli/file_io.h"
+#include "formats/file_io.h"
 #include "views/check_view.h"
 #include "sheet/design_sheet.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/file_io.h"
+#include "formats/file_io.h"
 
 #include <iterator>
 
