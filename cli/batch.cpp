@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "formats/csv.h"
 #include "cli/design_run.h"
-#include "formats/shortest_number.h"
 #include "commands/field_names.h"
+#include "formats/csv.h"
+#include "formats/shortest_number.h"
 
 namespace brevanto::cli {
 

@@ -3,15 +3,15 @@
 
 #include <ostream>
 
-#include "formats/spice_netlist.h"
-#include "formats/touchstone.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/design_run.h"
-#include "formats/file_io.h"
 #include "cli/json_report.h"
 #include "cli/sheet_file.h"
 #include "cli/terminal_report.h"
+#include "formats/file_io.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 
 namespace brevanto::cli {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/design_run.h"
 
-#include "views/design_from_fields.h"
 #include "commands/match_capacitors_command.h"
 #include "commands/peak_swing_command.h"
 #include "commands/size_choke_and_inductor_command.h"
+#include "views/design_from_fields.h"
 
 namespace brevanto::cli {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
-#include "formats/json_writer.h"
 #include "commands/field_names.h"
+#include "formats/json_writer.h"
 
 namespace brevanto::cli {
 

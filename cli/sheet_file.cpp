@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "formats/file_io.h"
-#include "views/check_view.h"
 #include "sheet/design_sheet.h"
+#include "views/check_view.h"
 
 namespace brevanto::cli {
 

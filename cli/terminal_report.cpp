@@ -6,10 +6,10 @@
 
 #include "cli/display_number.h"
 #include "cli/text_table.h"
-#include "views/check_view.h"
-#include "views/field_listing.h"
 #include "commands/field_names.h"
 #include "entry/result_text.h"
+#include "views/check_view.h"
+#include "views/field_listing.h"
 
 namespace brevanto::cli {
 

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "views/check_view.h"
 #include "commands/clicks.h"
-#include "views/field_listing.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
 #include "ui/form1.h"
 #include "ui/utf8.h"
+#include "views/check_view.h"
+#include "views/field_listing.h"
 
 namespace brevanto::ui {
 

@@ -19,10 +19,10 @@
 
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
-#include "views/band_reading.h"
 #include "commands/field_names.h"
 #include "ui/design_files.h"
 #include "ui/utf8.h"
+#include "views/band_reading.h"
 
 namespace brevanto::ui {
 

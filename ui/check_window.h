@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "check/design.h"
-#include "views/check_view.h"
 #include "commands/form_fields.h"
+#include "views/check_view.h"
 
 class QLabel;
 class QLineEdit;

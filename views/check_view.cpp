@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "views/design_from_fields.h"
 #include "entry/result_text.h"
+#include "views/design_from_fields.h"
 
 namespace brevanto {
 

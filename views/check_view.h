@@ -12,9 +12,9 @@
 #include "check/check_report.h"
 #include "check/design.h"
 #include "check/stress.h"
-#include "views/field_listing.h"
 #include "commands/form_fields.h"
 #include "entry/result_text.h"
+#include "views/field_listing.h"
 
 namespace brevanto {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "formats/csv.h"
 #include "commands/field_names.h"
 #include "entry/field_messages.h"
+#include "formats/csv.h"
 #include "run_program.h"
 
 namespace brevanto::testing {
