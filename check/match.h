@@ -16,6 +16,7 @@ struct MatchPoint {
   std::optional<Complex> zt;
   // Absent where Re Zt ≤ 0 (the model delivers no power) or a value is not finite.
   std::optional<Complex> gamma;
+  std::optional<double> gamma_magnitude;   // |Γ|, with gamma
   std::optional<double> return_loss_db;    // −20·log10|Γ|; absent at |Γ| = 0 (infinite)
   std::optional<double> vswr;              // (1 + |Γ|)/(1 − |Γ|); absent at |Γ| ≥ 1
   std::optional<double> mismatch_loss_db;  // −10·log10(1 − |Γ|²); absent at |Γ| ≥ 1
