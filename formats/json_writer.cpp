@@ -53,6 +53,14 @@ void JsonWriter::ComplexPair(std::string_view key, const std::optional<Complex>&
   EndArray();
 }
 
+void JsonWriter::Figure(std::string_view key, const FigureValue& value) {
+  if (const auto* number = std::get_if<std::optional<double>>(&value)) {
+    Number(key, *number);
+  } else {
+    ComplexPair(key, std::get<std::optional<Complex>>(value));
+  }
+}
+
 void JsonWriter::Key(std::string_view key) {
   if (!first_) out_ += ',';
   if (!key.empty()) {

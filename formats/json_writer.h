@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/complex.h"
+#include "views/figures.h"
 
 namespace brevanto::cli {
 
@@ -21,6 +22,8 @@ class JsonWriter {
   void Number(std::string_view key, std::optional<double> value);
   // [re, im], or null.
   void ComplexPair(std::string_view key, const std::optional<Complex>& value);
+  // A number or a pair, as the figure is.
+  void Figure(std::string_view key, const FigureValue& value);
 
   const std::string& Text() const { return out_; }
 
@@ -33,5 +36,14 @@ class JsonWriter {
   std::string out_;
   bool first_ = true;
 };
+
+// Every row of the table that has a JSON key, in the table's order.
+template <class Source>
+void Figures(JsonWriter& json, std::span<const brevanto::Figure<Source>> table,
+             const Source& source) {
+  for (const brevanto::Figure<Source>& figure : table) {
+    if (!figure.json_key.empty()) json.Figure(figure.json_key, figure.value(source));
+  }
+}
 
 }  // namespace brevanto::cli

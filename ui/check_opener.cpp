@@ -10,10 +10,10 @@
 #include <QMenu>
 
 #include "commands/clicks.h"
+#include "formats/utf8.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
 #include "ui/form1.h"
-#include "ui/utf8.h"
 #include "views/check_view.h"
 #include "views/field_listing.h"
 
@@ -76,7 +76,8 @@ void CheckOpener::CopyResults() {
 }
 
 void CheckOpener::SaveSheet() {
-  SaveDesignSheet(&window_, ViewCheck(fields_, check_ ? check_->TypedBand() : std::nullopt));
+  SaveDesignSheet(&window_,
+                  CheckViewFromFields(fields_, check_ ? check_->TypedBand() : std::nullopt));
 }
 
 void CheckOpener::Follow() {

@@ -14,9 +14,11 @@
 #include "commands/form_fields.h"
 #include "views/check_view.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QVBoxLayout;
 class QChartView;
 
 namespace brevanto::ui {
@@ -37,6 +39,8 @@ class CheckWindow final : public QWidget {
 
  private:
   void BuildLayout();
+  void BuildTables(QVBoxLayout& figures);
+  QBoxLayout* BuildButtons();
   void BandEdited();
   void Show();
   void ShowBand();

@@ -11,9 +11,9 @@
 
 #include "formats/spice_netlist.h"
 #include "formats/touchstone.h"
+#include "formats/utf8.h"
 #include "sheet/design_sheet.h"
 #include "ui/check_dialogs.h"
-#include "ui/utf8.h"
 
 namespace brevanto::ui {
 

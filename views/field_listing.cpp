@@ -46,17 +46,17 @@ constexpr std::array<Named, 8> kResults{{{kC1, "C1", "pF"},
                                          {kPeakVce, "Vce picco", "V"},
                                          {kPeakIc, "Ic picco", "A"}}};
 
-std::vector<FieldLine> Lines(const FormFields& form, std::span<const Named> fields) {
-  std::vector<FieldLine> lines;
+std::vector<FigureLine> Lines(const FormFields& form, std::span<const Named> fields) {
+  std::vector<FigureLine> lines;
   lines.reserve(fields.size());
   for (const Named& field : fields) {
-    lines.push_back({field.control, field.name, field.unit, form.Text(field.control)});
+    lines.push_back({std::string(field.name), form.Text(field.control), field.unit, field.control});
   }
   return lines;
 }
 
-void Append(std::string& text, const std::vector<FieldLine>& lines) {
-  for (const FieldLine& line : lines) {
+void Append(std::string& text, const std::vector<FigureLine>& lines) {
+  for (const FigureLine& line : lines) {
     text.append(line.name).append(" = ");
     if (line.text.empty()) {
       text.append("(vuoto)");
@@ -73,12 +73,12 @@ std::string_view ModelName(TransistorModel model) {
   return model == TransistorModel::SeriesModel ? "serie" : "parallelo";
 }
 
-std::vector<FieldLine> InputLines(const FormFields& form) {
+std::vector<FigureLine> InputLines(const FormFields& form) {
   if (form.SelectedModel() == TransistorModel::SeriesModel) return Lines(form, kSeriesInputs);
   return Lines(form, kParallelInputs);
 }
 
-std::vector<FieldLine> ResultLines(const FormFields& form) {
+std::vector<FigureLine> ResultLines(const FormFields& form) {
   return Lines(form, kResults);
 }
 

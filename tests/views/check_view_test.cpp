@@ -25,7 +25,7 @@ class CheckViewAbsent : public CommandTest, public ::testing::WithParamInterface
 TEST_P(CheckViewAbsent, ShowsADashAndNeverInfOrNan) {
   Set(kTypical);
   Set(GetParam().texts);
-  const CheckView view = ViewCheck(form, std::nullopt);
+  const CheckView view = CheckViewFromFields(form, std::nullopt);
   ASSERT_TRUE(view) << view.gap;
   std::vector<std::size_t> absent;
   for (std::size_t row = 0; row < view.match.size(); ++row) {
@@ -70,7 +70,7 @@ TEST(CheckViewGap, OneLineForWhatIsMissing) {
     FieldTable form;
     for (const auto& [control, text] : kTypical) form.SetText(control, text);
     for (const auto& [control, text] : c.texts) form.SetText(control, text);
-    const CheckView view = ViewCheck(form, std::nullopt);
+    const CheckView view = CheckViewFromFields(form, std::nullopt);
     SCOPED_TRACE(c.texts.front().first + "=" + c.texts.front().second);
     EXPECT_EQ(view.gap, c.gap);
     EXPECT_EQ(view.stress_gap, c.stress_gap);
