@@ -3,10 +3,10 @@
 
 #include <iterator>
 
-#include <QDir>
+#include "formats/file_writer.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace brevanto::cli {
 
@@ -16,27 +16,20 @@ std::string Named(const std::string& path, std::string_view reason) {
   return "impossibile " + std::string(reason) + " «" + path + "»";
 }
 
-// Why a file cannot be opened: the common cases told apart, the rest said plainly.
-std::string OpenProblem(const std::string& path, const QString& name, bool writing) {
+// Why a file cannot be read: the common cases told apart, the rest said plainly.
+std::string ReadProblem(const std::string& path, const QString& name) {
   const QFileInfo info(name);
-  const std::string_view verb = writing ? "scrivere" : "leggere";
-  if (info.isDir()) return Named(path, verb) + ": è una cartella";
-  if (writing && !info.absoluteDir().exists()) {
-    return Named(path, verb) + ": la cartella non esiste";
-  }
-  if (!writing && !info.exists()) return Named(path, verb) + ": il file non esiste";
-  return Named(path, verb) + ": accesso negato o errore del disco";
+  if (info.isDir()) return Named(path, "leggere") + ": è una cartella";
+  if (!info.exists()) return Named(path, "leggere") + ": il file non esiste";
+  return Named(path, "leggere") + ": accesso negato o errore del disco";
 }
 
 }  // namespace
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view text) {
-  const QString name = QString::fromStdString(path);
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly)) return OpenProblem(path, name, true);
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size || !file.commit()) {
-    return Named(path, "scrivere") + ": scrittura non riuscita";
+  if (std::optional<std::string> reason =
+          formats::WriteFileWhole(QString::fromStdString(path), text)) {
+    return Named(path, "scrivere") + ": " + *reason;
   }
   return std::nullopt;
 }
@@ -51,7 +44,7 @@ FileText ReadWholeFile(const std::string& path, std::istream& standard_input) {
   const QString name = QString::fromStdString(path);
   QFile file(name);
   if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
-    result.error = OpenProblem(path, name, false);
+    result.error = ReadProblem(path, name);
     return result;
   }
   const QByteArray bytes = file.readAll();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The files of brevanto-cli: an exported file written whole or not at all (a temporary
-// file in the same folder, renamed over the target), and the CSV batch read in. A
-// failure comes back as an Italian reason that names the file.
+// The files of brevanto-cli: an exported file written whole or not at all (through
+// formats/file_writer.h, as the check window writes its files), and the CSV batch read in.
+// A failure comes back as an Italian reason that names the file.
 #include <istream>
 #include <optional>
 #include <string>
