@@ -10,6 +10,9 @@
 namespace brevanto::check {
 namespace {
 
+using formats::SpiceNetlist;
+using formats::Touchstone;
+
 Design TypicalStage() {
   Design d;
   d.transistor = {TransistorModel::ParallelModel, 5.5, -118, 0, 0};

@@ -13,6 +13,10 @@ namespace brevanto::cli {
 
 namespace {
 
+using formats::AppendCsvRecord;
+using formats::CsvRecord;
+using formats::ReadCsv;
+
 constexpr std::string_view kModelColumn = "modello";
 constexpr std::string_view kParallelName = "parallelo";
 constexpr std::string_view kSeriesName = "serie";

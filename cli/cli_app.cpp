@@ -17,6 +17,10 @@ namespace brevanto::cli {
 
 namespace {
 
+using formats::FileText;
+using formats::ReadWholeFile;
+using formats::WriteWholeFile;
+
 constexpr const char* kProgram = "brevanto-cli: ";
 
 int RunBatchFile(const Plan& plan, Streams streams) {
@@ -57,9 +61,9 @@ bool WriteExports(const Plan& plan, const DesignRun& run, std::ostream& err) {
       written = false;
     }
   };
-  write(plan.spice_path, [&run] { return check::SpiceNetlist(*run.design, run.band); });
+  write(plan.spice_path, [&run] { return formats::SpiceNetlist(*run.design, run.band); });
   write(plan.touchstone_path,
-        [&run] { return std::optional<std::string>(check::Touchstone(*run.design, run.band)); });
+        [&run] { return std::optional<std::string>(formats::Touchstone(*run.design, run.band)); });
   if (plan.sheet_path) {
     if (const std::optional<std::string> error = WriteSheetFile(*plan.sheet_path, run)) {
       err << kProgram << *error << "\n";

@@ -9,6 +9,8 @@ namespace brevanto::cli {
 
 namespace {
 
+using formats::JsonWriter;
+
 void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
   Figures<check::MatchPoint>(json, kMatchFigures, point);
 }

@@ -14,6 +14,8 @@ namespace brevanto::cli {
 
 namespace {
 
+using formats::WriteWholeFile;
+
 // The application object for the sheet's fonts and charts, when the program has none.
 std::unique_ptr<QApplication> SheetApplication() {
   if (QCoreApplication::instance() != nullptr) return nullptr;

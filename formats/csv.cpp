@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/csv.h"
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 
 namespace {
 
@@ -76,4 +76,4 @@ void AppendCsvRecord(std::string& out, const std::vector<std::string>& cells) {
   out += "\r\n";
 }
 
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

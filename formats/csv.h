@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 
 struct CsvRecord {
   std::vector<std::string> cells;
@@ -21,4 +21,4 @@ std::vector<CsvRecord> ReadCsv(std::string_view text);
 // One record, with its CRLF.
 void AppendCsvRecord(std::string& out, const std::vector<std::string>& cells);
 
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

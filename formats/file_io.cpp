@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 
 namespace {
 
@@ -27,8 +27,7 @@ std::string ReadProblem(const std::string& path, const QString& name) {
 }  // namespace
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view text) {
-  if (std::optional<std::string> reason =
-          formats::WriteFileWhole(QString::fromStdString(path), text)) {
+  if (std::optional<std::string> reason = WriteFileWhole(QString::fromStdString(path), text)) {
     return Named(path, "scrivere") + ": " + *reason;
   }
   return std::nullopt;
@@ -56,4 +55,4 @@ FileText ReadWholeFile(const std::string& path, std::istream& standard_input) {
   return result;
 }
 
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 
 // Nothing when the file was written.
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view text);
@@ -21,4 +21,4 @@ struct FileText {
 // "-" reads standard_input.
 FileText ReadWholeFile(const std::string& path, std::istream& standard_input);
 
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

@@ -6,7 +6,7 @@
 
 #include "formats/shortest_number.h"
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 
 void JsonWriter::BeginObject(std::string_view key) {
   Key(key);
@@ -38,7 +38,7 @@ void JsonWriter::String(std::string_view key, std::string_view text) {
 
 void JsonWriter::Number(std::string_view key, std::optional<double> value) {
   Key(key);
-  out_ += value && std::isfinite(*value) ? formats::ShortestNumber(*value) : "null";
+  out_ += value && std::isfinite(*value) ? ShortestNumber(*value) : "null";
   first_ = false;
 }
 
@@ -87,4 +87,4 @@ void JsonWriter::Quoted(std::string_view text) {
   out_ += '"';
 }
 
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

@@ -9,7 +9,7 @@
 #include "calc/complex.h"
 #include "views/figures.h"
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 
 class JsonWriter {
  public:
@@ -46,4 +46,4 @@ void Figures(JsonWriter& json, std::span<const brevanto::Figure<Source>> table,
   }
 }
 
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

@@ -9,7 +9,10 @@
 #include "calc/units.h"
 #include "formats/shortest_number.h"
 
-namespace brevanto::check {
+namespace brevanto::formats {
+
+// The netlist and the Touchstone file speak of the check's designs and networks.
+using namespace check;
 
 namespace {
 
@@ -59,7 +62,7 @@ class Netlist {
  private:
   void Number(double value) {
     if (!std::isfinite(value)) all_finite_ = false;
-    formats::AppendShortest(text_, value);
+    AppendShortest(text_, value);
   }
 
   std::string text_;
@@ -112,7 +115,7 @@ void WriteTransistor(Netlist& n, const Design& d) {
 
 }  // namespace
 
-std::optional<std::string> SpiceNetlist(const Design& design, const Band& band) {
+std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band) {
   Netlist n;
   n.Line("* Brevanto: the output matching network and an AC bench for it (ngspice)");
   WriteNetwork(n, design);
@@ -135,4 +138,4 @@ std::optional<std::string> SpiceNetlist(const Design& design, const Band& band) 
   return n.Take();
 }
 
-}  // namespace brevanto::check
+}  // namespace brevanto::formats

@@ -10,10 +10,10 @@
 
 #include "check/design.h"
 
-namespace brevanto::check {
+namespace brevanto::formats {
 
 // The band must be valid. Nothing when a value of the netlist is not finite: a band so
 // high that its frequencies overflow in hertz.
-std::optional<std::string> SpiceNetlist(const Design& design, const Band& band);
+std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band);
 
-}  // namespace brevanto::check
+}  // namespace brevanto::formats

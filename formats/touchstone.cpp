@@ -6,29 +6,32 @@
 #include "check/s_parameters.h"
 #include "formats/shortest_number.h"
 
-namespace brevanto::check {
+namespace brevanto::formats {
+
+// The netlist and the Touchstone file speak of the check's designs and networks.
+using namespace check;
 
 namespace {
 
 void AppendPair(std::string& out, Complex s) {
   out.push_back(' ');
-  formats::AppendShortest(out, s.re);
+  AppendShortest(out, s.re);
   out.push_back(' ');
-  formats::AppendShortest(out, s.im);
+  AppendShortest(out, s.im);
 }
 
 }  // namespace
 
-std::string Touchstone(const Design& design, const Band& band) {
+std::string Touchstone(const check::Design& design, const check::Band& band) {
   std::string out = "! Brevanto: S-parameters of the output matching network\n# MHz S RI R ";
-  formats::AppendShortest(out, design.ro);
+  AppendShortest(out, design.ro);
   out.push_back('\n');
   if (!IsValidBand(band)) return out;
   for (int i = 0; i < band.points; ++i) {
     const double f = BandFrequency(band, i);
     const std::optional<SParameters> s = SParametersAt(design, f);
     if (!s) continue;
-    formats::AppendShortest(out, f);
+    AppendShortest(out, f);
     AppendPair(out, s->s11);
     AppendPair(out, s->s21);
     AppendPair(out, s->s12);
@@ -38,4 +41,4 @@ std::string Touchstone(const Design& design, const Band& band) {
   return out;
 }
 
-}  // namespace brevanto::check
+}  // namespace brevanto::formats

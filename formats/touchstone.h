@@ -8,9 +8,9 @@
 
 #include "check/design.h"
 
-namespace brevanto::check {
+namespace brevanto::formats {
 
 // The band must be valid.
-std::string Touchstone(const Design& design, const Band& band);
+std::string Touchstone(const check::Design& design, const check::Band& band);
 
-}  // namespace brevanto::check
+}  // namespace brevanto::formats

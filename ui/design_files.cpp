@@ -58,7 +58,7 @@ void ExportSpice(QWidget* parent, const CheckView& view) {
   ExportText(parent, view,
              {QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
               QStringLiteral("cir"), QStringLiteral("brevanto.cir")},
-             check::SpiceNetlist);
+             formats::SpiceNetlist);
 }
 
 void ExportTouchstone(QWidget* parent, const CheckView& view) {
@@ -66,7 +66,7 @@ void ExportTouchstone(QWidget* parent, const CheckView& view) {
       parent, view,
       {QStringLiteral("Esporta Touchstone"), QStringLiteral("Touchstone a due porte (*.s2p)"),
        QStringLiteral("s2p"), QStringLiteral("brevanto.s2p")},
-      check::Touchstone);
+      formats::Touchstone);
 }
 
 void SaveDesignSheet(QWidget* parent, const CheckView& view) {

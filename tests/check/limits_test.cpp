@@ -17,6 +17,9 @@
 namespace brevanto::check {
 namespace {
 
+using formats::SpiceNetlist;
+using formats::Touchstone;
+
 // A series transistor that is the exact conjugate of the network's Zload at f. f is a
 // power of two, so XL·f/f is XL again.
 Design ConjugateMatched() {

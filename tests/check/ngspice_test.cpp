@@ -20,6 +20,8 @@
 namespace brevanto::check {
 namespace {
 
+using formats::SpiceNetlist;
+
 struct Row {
   int index = 0;
   double f = 0;

@@ -17,8 +17,8 @@
 namespace brevanto::testing {
 namespace {
 
-using cli::CsvRecord;
-using cli::ReadCsv;
+using formats::CsvRecord;
+using formats::ReadCsv;
 
 const std::string kHeader =
     "modello,f,rl,cl,ls,xl,ro,lpar,rfc,l,po,Text1,Text2,Text3,Text4,Text5,Text6,Text7,Text8,"

@@ -7,7 +7,7 @@
 
 #include "formats/csv.h"
 
-namespace brevanto::cli {
+namespace brevanto::formats {
 namespace {
 
 using Cells = std::vector<std::vector<std::string>>;
@@ -65,4 +65,4 @@ TEST(AppendCsvRecord, QuotesOnlyWhereNeededAndReadsBack) {
 }
 
 }  // namespace
-}  // namespace brevanto::cli
+}  // namespace brevanto::formats

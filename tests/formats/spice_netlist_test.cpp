@@ -12,6 +12,8 @@
 namespace brevanto::check {
 namespace {
 
+using formats::SpiceNetlist;
+
 TEST(SpiceNetlist, DefinesTheNetworkAsASubcircuitAndEndsTheDeck) {
   const std::string text = SpiceNetlist(testing::TypicalParallel(), testing::kWorkedBand).value();
   EXPECT_NE(text.find("\n.subckt brevanto_rete 1 2\n"), std::string::npos) << text;

@@ -14,6 +14,8 @@
 namespace brevanto::check {
 namespace {
 
+using formats::Touchstone;
+
 struct TouchstoneLine {
   double f = 0;
   double values[8] = {};
