@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cli/design_run.h"
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
 #include "formats/csv.h"
 #include "formats/shortest_number.h"
 #include "views/figures.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/design_input.h"
 
-#include "commands/field_names.h"
+#include "entry/field_names.h"
 
 namespace brevanto::cli {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
 #include "formats/json_writer.h"
 #include "views/figures.h"
 

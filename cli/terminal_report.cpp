@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/text_table.h"
-#include "commands/field_names.h"
+#include "entry/field_names.h"
 #include "entry/result_text.h"
 #include "formats/shortest_number.h"
 #include "views/check_headings.h"

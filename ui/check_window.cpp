@@ -19,7 +19,7 @@
 
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
-#include "commands/field_names.h"
+#include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "ui/design_files.h"
 #include "views/band_reading.h"

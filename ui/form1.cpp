@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "commands/clicks.h"
-#include "commands/field_names.h"
+#include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "ui/accessibility.h"
 #include "ui/check_opener.h"

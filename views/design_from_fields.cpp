@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "commands/field_checks.h"
-#include "commands/field_names.h"
 #include "commands/form_fields.h"
 #include "entry/field_messages.h"
+#include "entry/field_names.h"
 #include "entry/number_text.h"
 
 namespace brevanto {

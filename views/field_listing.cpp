@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "commands/field_names.h"
+#include "entry/field_names.h"
 
 namespace brevanto {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "commands/field_names.h"
 #include "entry/field_messages.h"
+#include "entry/field_names.h"
 #include "formats/csv.h"
 #include "run_program.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fields by name (entry/field_names.h), and the list of all of them.
+// The list of every field (the names are in entry/field_names.h).
 #include <array>
 #include <string_view>
 
