@@ -161,6 +161,26 @@ void CheckWindow::BuildLayout() {
   network_->setAccessibleName(QStringLiteral("La rete verificata"));
   figures->addWidget(network_);
 
+  figures->addLayout(BuildBand());
+
+  auto* charts = new QHBoxLayout;
+  return_loss_ =
+      ChartView(QStringLiteral("returnLossChart"),
+                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
+  reflection_ =
+      ChartView(QStringLiteral("reflectionChart"),
+                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
+  charts->addWidget(return_loss_, 1);
+  charts->addWidget(reflection_, 1);
+  figures->addLayout(charts, 1);
+
+  BuildTables(*figures);
+  outer->addLayout(BuildButtons());
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+QBoxLayout* CheckWindow::BuildBand() {
   auto* band = new QHBoxLayout;
   band->addWidget(Heading(QStringLiteral("Banda della verifica:"), figures_));
   from_ =
@@ -187,23 +207,7 @@ void CheckWindow::BuildLayout() {
   warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
   band_message_->setPalette(warning);
   band->addWidget(band_message_, 1);
-  figures->addLayout(band);
-
-  auto* charts = new QHBoxLayout;
-  return_loss_ =
-      ChartView(QStringLiteral("returnLossChart"),
-                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
-  reflection_ =
-      ChartView(QStringLiteral("reflectionChart"),
-                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
-  charts->addWidget(return_loss_, 1);
-  charts->addWidget(reflection_, 1);
-  figures->addLayout(charts, 1);
-
-  BuildTables(*figures);
-  outer->addLayout(BuildButtons());
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  return band;
 }
 
 void CheckWindow::BuildTables(QVBoxLayout& figures) {

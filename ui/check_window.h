@@ -39,6 +39,7 @@ class CheckWindow final : public QWidget {
 
  private:
   void BuildLayout();
+  QBoxLayout* BuildBand();
   void BuildTables(QVBoxLayout& figures);
   QBoxLayout* BuildButtons();
   void BandEdited();
