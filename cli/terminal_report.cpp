@@ -91,9 +91,10 @@ std::string Harmonics(const DesignRun& run, std::string_view separator) {
 std::string Sweep(const DesignRun& run, std::string_view separator) {
   const check::Band& band = run.band;
   const check::MatchPoint& at_f = run.check->at_design;
-  std::string out = "\nAdattamento al collettore da " + ShortNumber(band.from, separator) + " a " +
-                    ShortNumber(band.to, separator) + " MHz in " + std::to_string(band.points) +
-                    " punti\n";
+  std::string out = "\n" +
+                    SweepHeading(ShortNumber(band.from, separator), ShortNumber(band.to, separator),
+                                 band.points) +
+                    "\n";
   std::vector<TextRow> rows(1);
   for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
     if (!figure.sweep_heading.empty()) rows.front().emplace_back(figure.sweep_heading);

@@ -186,8 +186,8 @@ double DrawCharts(Page& page, double y, const CheckView& view) {
 void DrawFootnotes(Page& page, double y, const CheckView& view) {
   const QLocale locale;
   y += page.Text(kLeft, y, kContentWidth,
-                 QStringLiteral("Banda della verifica: da %1 a %2 MHz, %3 punti.")
-                     .arg(locale.toString(view.band.from, 'g', 6),
+                 QStringLiteral("%1: da %2 a %3 MHz, %4 punti.")
+                     .arg(FromUtf8(kBandHeading), locale.toString(view.band.from, 'g', 6),
                           locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
                  Face(8.5));
   if (view.series) {

@@ -182,7 +182,7 @@ void CheckWindow::BuildLayout() {
 
 QBoxLayout* CheckWindow::BuildBand() {
   auto* band = new QHBoxLayout;
-  band->addWidget(Heading(QStringLiteral("Banda della verifica:"), figures_));
+  band->addWidget(Heading(FromUtf8(kBandHeading) + QLatin1Char(':'), figures_));
   from_ =
       BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"), figures_);
   to_ = BandBox(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);

@@ -22,6 +22,14 @@ inline constexpr std::string_view kInputsHeading = "Dati";
 inline constexpr std::string_view kResultsHeading = "Risultati";
 inline constexpr std::string_view kStressHeading = "Sollecitazioni dei componenti";
 inline constexpr std::string_view kHarmonicsHeading = "Attenuazione delle armoniche";
+inline constexpr std::string_view kBandHeading = "Banda della verifica";
+
+// "Adattamento al collettore da 136.8 a 151.2 MHz in 21 punti", the band's edges as the
+// caller shows them.
+inline std::string SweepHeading(std::string_view from, std::string_view to, int points) {
+  return "Adattamento al collettore da " + std::string(from) + " a " + std::string(to) +
+         " MHz in " + std::to_string(points) + " punti";
+}
 
 // "Adattamento a f = 144 MHz", with f as the caller shows it.
 inline std::string MatchHeading(std::string_view f) {
