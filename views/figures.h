@@ -23,17 +23,17 @@ namespace brevanto {
 
 template <class Source>
 struct Figure {
-  FigureValue (*value)(const Source&);
-  std::string_view json_key;  // empty: not in the JSON object
+  FigureValue (*value)(const Source&) = nullptr;
+  std::string_view json_key = {};  // empty: not in the JSON object
   // Empty: not a CSV column. "{}" stands for where the figure is taken: "da", "f" or "a"
   // for a match figure (the band's start, the design frequency, the band's end), the
   // harmonic's order for a harmonic figure.
-  std::string_view csv_column;
-  std::string_view name;  // empty: not shown to a person; "{}" as in csv_column
-  std::string_view unit;  // UTF-8, empty for a pure number
+  std::string_view csv_column = {};
+  std::string_view name = {};  // empty: not shown to a person; "{}" as in csv_column
+  std::string_view unit = {};  // UTF-8, empty for a pure number
   NumberKind kind = NumberKind::kResult;
   // The terminal's sweep table, one column a match figure; empty: not a column.
-  std::string_view sweep_heading;
+  std::string_view sweep_heading = {};
   NumberKind sweep_kind = NumberKind::kResult;
   bool first = false;  // shown before the other named rows of its table
 };
