@@ -4,11 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "check/check_report.h"
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 
 namespace brevanto::check {
 namespace {
+
+using formats::SpiceNetlist;
+using formats::Touchstone;
 
 Design TypicalStage() {
   Design d;

@@ -36,6 +36,7 @@ void SetReflectionFigures(MatchPoint& point) {
   if (!gamma) return;
   point.gamma = gamma;
   const double g = Magnitude(*gamma);
+  point.gamma_magnitude = g;
   if (g <= 0.5) {
     if (g > 0) point.return_loss_db = -20 * std::log10(g);
     point.vswr = (1 + g) / (1 - g);

@@ -16,6 +16,7 @@ struct MatchPoint {
   std::optional<Complex> zt;
   // Absent where Re Zt ≤ 0 (the model delivers no power) or a value is not finite.
   std::optional<Complex> gamma;
+  std::optional<double> gamma_magnitude;  // |Γ|, with gamma
   // Above |Γ| = 0.5 the three come from q = 1 − |Γ|² = 4·Re Zt·Re Zload / |Zload + Zt|², so
   // that they keep their digits near total reflection.
   std::optional<double> return_loss_db;    // −20·log10|Γ|; absent at |Γ| = 0 (infinite)

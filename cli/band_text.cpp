@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/band_text.h"
 
-#include "commands/band_reading.h"
+#include "views/band_reading.h"
 
 namespace brevanto::cli {
 

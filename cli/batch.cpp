@@ -3,32 +3,23 @@
 
 #include <array>
 
-#include "cli/csv.h"
 #include "cli/design_run.h"
-#include "cli/machine_number.h"
 #include "cli/quoted_text.h"
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
+#include "formats/csv.h"
+#include "formats/shortest_number.h"
+#include "views/figures.h"
 
 namespace brevanto::cli {
 
 namespace {
 
+using formats::AppendCsvRecord;
+using formats::CsvRecord;
+using formats::ReadCsv;
+
 constexpr std::string_view kParallelName = "parallelo";
 constexpr std::string_view kSeriesName = "serie";
-
-constexpr std::array<std::string_view, 13> kFigureColumns{"perdita_ritorno_da_db",
-                                                          "perdita_ritorno_f_db",
-                                                          "perdita_ritorno_a_db",
-                                                          "attenuazione_2f_db",
-                                                          "attenuazione_3f_db",
-                                                          "vc1_picco_v",
-                                                          "vc2_picco_v",
-                                                          "vl_picco_v",
-                                                          "il_eff_a",
-                                                          "ic2_eff_a",
-                                                          "irfc_eff_a",
-                                                          "vce_picco_v",
-                                                          "ic_picco_a"};
 
 // The input columns are the options' that have one, in the table's order.
 bool HasColumn(const OptionRow& row) {
@@ -52,7 +43,19 @@ std::vector<std::string> OutputHeader() {
   }
   for (const std::string_view control : field::kAll) header.emplace_back(control);
   header.emplace_back("messaggio");
-  for (const std::string_view column : kFigureColumns) header.emplace_back(column);
+  for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
+    if (figure.csv_column.empty()) continue;
+    for (const MatchPlaceName& place : kMatchPlaces) {
+      header.push_back(Placed(figure.csv_column, place.name));
+    }
+  }
+  for (const Figure<check::HarmonicPoint>& figure : kHarmonicFigures) {
+    if (figure.csv_column.empty()) continue;
+    for (const std::string_view n : kHarmonicOrders) header.push_back(Placed(figure.csv_column, n));
+  }
+  for (const Figure<check::PartStress>& figure : kStressFigures) {
+    if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
+  }
   return header;
 }
 
@@ -116,26 +119,41 @@ std::optional<std::string> RowDesign(const CsvRecord& record, std::size_t header
   return std::nullopt;
 }
 
-std::string Cell(const std::optional<double>& value) {
-  return value ? MachineNumber(*value) : std::string();
+// A CSV cell holds a number; an absent one, or a complex one, is an empty cell.
+std::string Cell(const FigureValue& value) {
+  const auto* number = std::get_if<std::optional<double>>(&value);
+  return number != nullptr && number->has_value() ? formats::ShortestNumber(**number)
+                                                  : std::string();
 }
 
+const check::MatchPoint* PointAt(const check::CheckReport& check, MatchPlace place) {
+  switch (place) {
+    case MatchPlace::kDesign: return &check.at_design;
+    case MatchPlace::kBandStart: return check.sweep.empty() ? nullptr : &check.sweep.front();
+    case MatchPlace::kBandEnd: return check.sweep.empty() ? nullptr : &check.sweep.back();
+  }
+  return nullptr;
+}
+
+// The cells of the figure columns, in the header's order; the stress's are left out
+// without Po.
 void AppendFigures(const check::CheckReport& check, std::vector<std::string>& row) {
-  const auto return_loss = [&check](bool last) -> std::optional<double> {
-    if (check.sweep.empty()) return std::nullopt;
-    return (last ? check.sweep.back() : check.sweep.front()).return_loss_db;
-  };
-  row.push_back(Cell(return_loss(false)));
-  row.push_back(Cell(check.at_design.return_loss_db));
-  row.push_back(Cell(return_loss(true)));
-  for (const check::HarmonicPoint& harmonic : check.harmonics) {
-    row.push_back(Cell(harmonic.attenuation_db));
+  for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
+    if (figure.csv_column.empty()) continue;
+    for (const MatchPlaceName& place : kMatchPlaces) {
+      const check::MatchPoint* point = PointAt(check, place.place);
+      row.push_back(point != nullptr ? Cell(figure.value(*point)) : std::string());
+    }
+  }
+  for (const Figure<check::HarmonicPoint>& figure : kHarmonicFigures) {
+    if (figure.csv_column.empty()) continue;
+    for (const check::HarmonicPoint& harmonic : check.harmonics) {
+      row.push_back(Cell(figure.value(harmonic)));
+    }
   }
   if (!check.stress) return;
-  const check::PartStress& s = *check.stress;
-  for (const double value : {s.vc1_peak, s.vc2_peak, s.vl_peak, s.il_rms, s.ic2_rms, s.irfc_rms,
-                             s.vce_peak, s.ic_peak}) {
-    row.push_back(MachineNumber(value));
+  for (const Figure<check::PartStress>& figure : kStressFigures) {
+    if (!figure.csv_column.empty()) row.push_back(Cell(figure.value(*check.stress)));
   }
 }
 

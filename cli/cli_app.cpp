@@ -3,20 +3,24 @@
 
 #include <ostream>
 
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/design_run.h"
-#include "cli/file_io.h"
 #include "cli/help_text.h"
 #include "cli/json_report.h"
 #include "cli/sheet_file.h"
 #include "cli/terminal_report.h"
+#include "formats/file_io.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 
 namespace brevanto::cli {
 
 namespace {
+
+using formats::FileText;
+using formats::ReadWholeFile;
+using formats::WriteWholeFile;
 
 constexpr const char* kProgram = "brevanto-cli: ";
 
@@ -58,9 +62,9 @@ bool WriteExports(const Plan& plan, const DesignRun& run, std::ostream& err) {
       written = false;
     }
   };
-  write(plan.spice_path, [&run] { return check::SpiceNetlist(*run.design, run.band); });
+  write(plan.spice_path, [&run] { return formats::SpiceNetlist(*run.design, run.band); });
   write(plan.touchstone_path,
-        [&run] { return std::optional<std::string>(check::Touchstone(*run.design, run.band)); });
+        [&run] { return std::optional<std::string>(formats::Touchstone(*run.design, run.band)); });
   if (plan.sheet_path) {
     if (const std::optional<std::string> error = WriteSheetFile(*plan.sheet_path, run)) {
       err << kProgram << *error << "\n";

@@ -2,7 +2,7 @@
 #include "cli/design_run.h"
 
 #include "commands/clicks.h"
-#include "commands/design_from_fields.h"
+#include "views/design_from_fields.h"
 
 namespace brevanto::cli {
 

@@ -1,34 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
-#include "cli/json_writer.h"
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
+#include "formats/json_writer.h"
+#include "views/figures.h"
 
 namespace brevanto::cli {
 
 namespace {
 
-void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
-  json.Number("f", point.f);
-  json.ComplexPair("zload", point.zload);
-  json.ComplexPair("zt", point.zt);
-  json.ComplexPair("gamma", point.gamma);
-  json.Number("return_loss_db", point.return_loss_db);
-  json.Number("vswr", point.vswr);
-  json.Number("mismatch_loss_db", point.mismatch_loss_db);
-}
+using formats::JsonWriter;
 
-void Stress(JsonWriter& json, const check::PartStress& stress) {
-  json.BeginObject("stress");
-  json.Number("vc1_peak", stress.vc1_peak);
-  json.Number("vc2_peak", stress.vc2_peak);
-  json.Number("vl_peak", stress.vl_peak);
-  json.Number("il_rms", stress.il_rms);
-  json.Number("ic2_rms", stress.ic2_rms);
-  json.Number("irfc_rms", stress.irfc_rms);
-  json.Number("vce_peak", stress.vce_peak);
-  json.Number("ic_peak", stress.ic_peak);
-  json.EndObject();
+void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
+  Figures<check::MatchPoint>(json, kMatchFigures, point);
 }
 
 void Check(JsonWriter& json, const check::CheckReport& check) {
@@ -45,11 +29,15 @@ void Check(JsonWriter& json, const check::CheckReport& check) {
     json.BeginObject();
     json.Number("n", harmonic.n);
     MatchFigures(json, harmonic.match);
-    json.Number("attenuation_db", harmonic.attenuation_db);
+    Figures<check::HarmonicPoint>(json, kHarmonicFigures, harmonic);
     json.EndObject();
   }
   json.EndArray();
-  if (check.stress) Stress(json, *check.stress);
+  if (check.stress) {
+    json.BeginObject("stress");
+    Figures<check::PartStress>(json, kStressFigures, *check.stress);
+    json.EndObject();
+  }
   json.EndObject();
 }
 

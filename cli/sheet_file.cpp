@@ -6,14 +6,16 @@
 #include <QDate>
 #include <memory>
 
-#include "cli/file_io.h"
-#include "commands/check_view.h"
+#include "formats/file_io.h"
 #include "pictures/qt_italian.h"
 #include "sheet/design_sheet.h"
+#include "views/check_view.h"
 
 namespace brevanto::cli {
 
 namespace {
+
+using formats::WriteWholeFile;
 
 // The application object for the sheet's fonts and charts, when the program has none. It
 // always draws offscreen: another platform would need a display (xcb aborts without one)
@@ -32,7 +34,7 @@ std::unique_ptr<QApplication> SheetApplication() {
 }  // namespace
 
 std::optional<std::string> WriteSheetFile(const std::string& path, const DesignRun& run) {
-  const CheckView view = ViewCheck(run.fields, run.band);
+  const CheckView view = CheckViewFromFields(run.fields, run.band);
   if (!view) return "«" + path + "» non scritto: " + view.gap;
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer page;

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "cli/display_number.h"
 #include "cli/text_table.h"
-#include "commands/check_view.h"
-#include "commands/field_listing.h"
-#include "commands/field_names.h"
+#include "entry/field_names.h"
 #include "entry/result_text.h"
+#include "formats/shortest_number.h"
+#include "views/check_headings.h"
+#include "views/field_listing.h"
+#include "views/figures.h"
+#include "views/number_formats.h"
 
 namespace brevanto::cli {
 
@@ -19,11 +21,25 @@ using namespace field;
 
 const std::string kIndent = "  ";
 
+// The shortest text that reads back to the same double (a frequency such as 136.8), with
+// the separator; the dash for one that is not finite.
+std::string ShortNumber(double value, std::string_view separator) {
+  if (!std::isfinite(value)) return std::string(kAbsent);
+  return WithSeparator(formats::ShortestNumber(value), separator);
+}
+
+std::vector<TextRow> LineRows(const std::vector<FigureLine>& lines) {
+  std::vector<TextRow> rows;
+  for (const FigureLine& line : lines)
+    rows.push_back({line.name, line.text, std::string(line.unit)});
+  return rows;
+}
+
 bool IsSeries(const DesignRun& run) {
   return run.fields.SelectedModel() == TransistorModel::SeriesModel;
 }
 
-bool IsSizedInductor(const FieldLine& line) {
+bool IsSizedInductor(const FigureLine& line) {
   return line.control == kChoke || line.control == kInductor;
 }
 
@@ -31,7 +47,7 @@ bool IsSizedInductor(const FieldLine& line) {
 // program usually sizes them.
 std::string Inputs(const DesignRun& run) {
   std::string line = IsSeries(run) ? "Modello serie" : "Modello parallelo";
-  for (const FieldLine& input : InputLines(run.fields)) {
+  for (const FigureLine& input : InputLines(run.fields)) {
     if (input.text.empty() || IsSizedInductor(input)) continue;
     line.append(", ").append(input.name).append(" ").append(input.text).append(" ");
     line.append(input.unit);
@@ -41,59 +57,55 @@ std::string Inputs(const DesignRun& run) {
 
 // The result texts exactly as the window shows them; the empty ones are left out.
 std::string Results(const DesignRun& run) {
-  std::vector<FieldLine> lines;
-  for (FieldLine& input : InputLines(run.fields)) {
+  std::vector<FigureLine> lines;
+  for (FigureLine& input : InputLines(run.fields)) {
     if (IsSizedInductor(input)) lines.push_back(std::move(input));
   }
-  for (FieldLine& result : ResultLines(run.fields)) lines.push_back(std::move(result));
-  std::vector<TextRow> rows;
-  for (const FieldLine& line : lines) {
-    if (!line.text.empty()) {
-      rows.push_back({std::string(line.name), line.text, std::string(line.unit)});
-    }
-  }
-  if (rows.empty()) return {};
-  return "\nRisultati\n" + AlignedTable(rows, kIndent, "lrl");
+  for (FigureLine& result : ResultLines(run.fields)) lines.push_back(std::move(result));
+  std::erase_if(lines, [](const FigureLine& line) { return line.text.empty(); });
+  if (lines.empty()) return {};
+  return "\n" + std::string(kResultsHeading) + "\n" + AlignedTable(LineRows(lines), kIndent, "lrl");
 }
 
 std::string Stress(const DesignRun& run, std::string_view separator) {
-  std::vector<TextRow> rows;
-  for (const FigureLine& line : StressLines(*run.check->stress, separator)) {
-    rows.push_back({line.name, line.text, std::string(line.unit)});
-  }
-  return "\nSollecitazioni dei componenti a Po " + run.fields.Text(kOutputPower) + " W\n" +
-         AlignedTable(rows, kIndent, "lrl") + WrappedText(kC1RatingNote, kIndent);
+  const std::vector<FigureLine> lines =
+      FigureLines<check::PartStress>(kStressFigures, *run.check->stress, separator);
+  return "\n" + std::string(kStressHeading) + " a Po " + run.fields.Text(kOutputPower) + " W\n" +
+         AlignedTable(LineRows(lines), kIndent, "lrl") + WrappedText(kC1RatingNote, kIndent);
 }
 
 std::string Harmonics(const DesignRun& run, std::string_view separator) {
   std::vector<TextRow> rows;
   for (const check::HarmonicPoint& harmonic : run.check->harmonics) {
-    rows.push_back({std::to_string(harmonic.n) + "f", ShortNumber(harmonic.match.f, separator),
-                    "MHz",
-                    harmonic.attenuation_db ? FormatResult(*harmonic.attenuation_db, separator)
-                                            : std::string(kAbsent),
-                    "dB"});
+    TextRow row{std::to_string(harmonic.n) + "f", ShortNumber(harmonic.match.f, separator), "MHz"};
+    for (const Figure<check::HarmonicPoint>& figure : kHarmonicFigures) {
+      row.push_back(FigureText(figure.value(harmonic), figure.kind, separator));
+      row.emplace_back(figure.unit);
+    }
+    rows.push_back(std::move(row));
   }
-  return "\nAttenuazione delle armoniche\n" + AlignedTable(rows, kIndent, "lrl") +
+  return "\n" + std::string(kHarmonicsHeading) + "\n" + AlignedTable(rows, kIndent, "lrl") +
          WrappedText(kHarmonicMeaning, kIndent);
 }
 
 std::string Sweep(const DesignRun& run, std::string_view separator) {
   const check::Band& band = run.band;
   const check::MatchPoint& at_f = run.check->at_design;
-  std::string out = "\nAdattamento al collettore da " + ShortNumber(band.from, separator) + " a " +
-                    ShortNumber(band.to, separator) + " MHz in " + std::to_string(band.points) +
-                    " punti\n";
-  std::vector<TextRow> rows{
-      {"f [MHz]", "Zload [Ω]", "Zt [Ω]", "|Γ|", "p. ritorno [dB]", "ROS", "p. disad. [dB]"}};
+  std::string out = "\n" +
+                    SweepHeading(ShortNumber(band.from, separator), ShortNumber(band.to, separator),
+                                 band.points) +
+                    "\n";
+  std::vector<TextRow> rows(1);
+  for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
+    if (!figure.sweep_heading.empty()) rows.front().emplace_back(figure.sweep_heading);
+  }
   for (const check::MatchPoint& point : run.check->sweep) {
-    rows.push_back(
-        {FixedNumber(point.f, 3, separator), FixedComplex(point.zload, 3, separator),
-         FixedComplex(point.zt, 3, separator),
-         point.gamma ? FixedNumber(std::hypot(point.gamma->re, point.gamma->im), 4, separator)
-                     : std::string(kAbsent),
-         FixedNumber(point.return_loss_db, 2, separator), FixedNumber(point.vswr, 3, separator),
-         FixedNumber(point.mismatch_loss_db, 4, separator)});
+    TextRow& row = rows.emplace_back();
+    for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
+      if (!figure.sweep_heading.empty()) {
+        row.push_back(FigureText(figure.value(point), figure.sweep_kind, separator));
+      }
+    }
   }
   out += AlignedTable(rows, kIndent);
   out += kIndent + "p. ritorno: perdita di ritorno; ROS: rapporto d'onda stazionaria;\n" + kIndent +

@@ -2,9 +2,9 @@
 #include "commands/field_checks.h"
 
 #include "commands/command_messages.h"
-#include "commands/field_names.h"
 #include "commands/form_fields.h"
 #include "entry/field_messages.h"
+#include "entry/field_names.h"
 #include "entry/number_text.h"
 
 namespace brevanto {

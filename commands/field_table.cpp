@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/field_table.h"
 
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
 #include "commands/start_up_texts.h"
 
 namespace brevanto {

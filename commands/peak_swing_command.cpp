@@ -6,8 +6,8 @@
 #include "calc/peak_swing.h"
 #include "commands/command_messages.h"
 #include "commands/field_checks.h"
-#include "commands/field_names.h"
 #include "commands/form_fields.h"
+#include "entry/field_names.h"
 #include "entry/number_text.h"
 #include "entry/result_text.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/result_records.h"
 
-#include "commands/field_names.h"
 #include "commands/form_fields.h"
+#include "entry/field_names.h"
 
 namespace brevanto {
 

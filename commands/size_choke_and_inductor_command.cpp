@@ -4,8 +4,8 @@
 #include "calc/sizing.h"
 #include "commands/command_messages.h"
 #include "commands/field_checks.h"
-#include "commands/field_names.h"
 #include "commands/form_fields.h"
+#include "entry/field_names.h"
 #include "entry/result_text.h"
 
 namespace brevanto {

@@ -8,9 +8,9 @@
 #include <limits>
 #include <map>
 
+#include "commands/all_fields.h"
 #include "commands/clicks.h"
 #include "commands/command_messages.h"
-#include "commands/field_names.h"
 #include "entry/number_text.h"
 #include "entry/result_text.h"
 

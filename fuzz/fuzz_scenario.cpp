@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "commands/all_fields.h"
 #include "commands/clicks.h"
-#include "commands/field_names.h"
 
 namespace brevanto::fuzz {
 

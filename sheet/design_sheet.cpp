@@ -14,6 +14,7 @@
 #include "charts/chart_painting.h"
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
+#include "formats/utf8.h"
 #include "pictures/circuit_drawing.h"
 #include "pictures/sans_serif_font.h"
 
@@ -27,13 +28,11 @@ constexpr double kMargin = 12;      // mm
 constexpr double kContentWidth = kPageWidth - 2 * kMargin;
 constexpr double kColumnGap = 6;  // mm
 constexpr double kColumnWidth = (kContentWidth - kColumnGap) / 2;
+constexpr double kLeft = kMargin;  // the two columns' left edges
+constexpr double kRight = kMargin + kColumnWidth + kColumnGap;
 constexpr double kRowHeight = 4.6;  // mm
 // The charts are laid out as on a screen, then scaled onto the page.
 const QSizeF kChartLayout(440, 460);
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Row {
   QString name;
@@ -41,18 +40,10 @@ struct Row {
   QString unit;
 };
 
-std::vector<Row> Rows(const std::vector<FieldLine>& lines) {
-  std::vector<Row> rows;
-  for (const FieldLine& line : lines) {
-    rows.push_back({Utf8(line.name), Utf8(line.text), Utf8(line.unit)});
-  }
-  return rows;
-}
-
 std::vector<Row> Rows(const std::vector<FigureLine>& lines) {
   std::vector<Row> rows;
   for (const FigureLine& line : lines) {
-    rows.push_back({Utf8(line.name), Utf8(line.text), Utf8(line.unit)});
+    rows.push_back({FromUtf8(line.name), FromUtf8(line.text), FromUtf8(line.unit)});
   }
   return rows;
 }
@@ -125,12 +116,10 @@ class Page {
   QPainter& painter_;
 };
 
-void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
-  Page page(painter);
+// The title, the date and the model; gives the y below the rule.
+double DrawTitle(Page& page, const CheckView& view, const QDate& date) {
   const double left = kMargin;
-  const double right = kMargin + kColumnWidth + kColumnGap;
   double y = kMargin;
-
   page.Text(left, y, kContentWidth, QStringLiteral("Brevanto: scheda di progetto"), Face(16, true));
   page.Text(left, y + 1.5, kContentWidth, SheetDate(date), Face(10), Qt::AlignRight);
   y += 8;
@@ -141,69 +130,88 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
                  Face(10));
   y += 1.5;
   page.Rule(y);
-  y += 3;
+  return y + 3;
+}
+
+// Two tables side by side; gives the y below the longer.
+double TablePair(Page& page, double y, std::string_view left_heading,
+                 const std::vector<FigureLine>& left_lines, std::string_view right_heading,
+                 const std::vector<FigureLine>& right_lines) {
+  const double left_end =
+      page.Table(kLeft, y, kColumnWidth, FromUtf8(left_heading), Rows(left_lines));
+  const double right_end =
+      page.Table(kRight, y, kColumnWidth, FromUtf8(right_heading), Rows(right_lines));
+  return std::max(left_end, right_end) + 3;
+}
+
+// The part stress beside the harmonics, each with its note; gives the y below.
+double DrawStressAndHarmonics(Page& page, double y, const CheckView& view) {
+  const std::string stress_heading =
+      view.design.po ? StressHeading(QLocale().toString(*view.design.po, 'g', 6).toStdString())
+                     : std::string(kStressHeading);
+  double stress_end = y;
+  if (view.stress.empty()) {
+    stress_end +=
+        page.Text(kLeft, y, kColumnWidth, FromUtf8(stress_heading), Face(9.5, true)) + 0.8;
+    stress_end += page.Text(kLeft, stress_end, kColumnWidth, FromUtf8(view.stress_gap), Face(8.5));
+  } else {
+    stress_end = page.Table(kLeft, y, kColumnWidth, FromUtf8(stress_heading), Rows(view.stress));
+    stress_end +=
+        page.Text(kLeft, stress_end + 0.5, kColumnWidth, FromUtf8(kC1RatingNote), Face(7.5));
+  }
+  double harmonics_end =
+      page.Table(kRight, y, kColumnWidth, FromUtf8(kHarmonicsHeading), Rows(view.harmonics));
+  harmonics_end +=
+      page.Text(kRight, harmonics_end + 0.5, kColumnWidth, FromUtf8(kHarmonicMeaning), Face(7.5));
+  return std::max(stress_end, harmonics_end) + 3;
+}
+
+// Both charts side by side, as the check window draws them; gives the y below.
+double DrawCharts(Page& page, double y, const CheckView& view) {
+  const double chart_height = (kColumnWidth * kChartLayout.height()) / kChartLayout.width();
+  charts::ReturnLossChart loss;
+  loss.Plot(view.design, view.band);
+  charts::PaintChart(loss, kChartLayout, page.painter(),
+                     Page::Units(QRectF(kLeft, y, kColumnWidth, chart_height)));
+  charts::ReflectionChart gamma;
+  gamma.Plot(view.design, view.band);
+  charts::PaintChart(gamma, kChartLayout, page.painter(),
+                     Page::Units(QRectF(kRight, y, kColumnWidth, chart_height)));
+  return y + chart_height + 2;
+}
+
+// The band, the note on the series model and what the figures are computed from.
+void DrawFootnotes(Page& page, double y, const CheckView& view) {
+  const QLocale locale;
+  y += page.Text(kLeft, y, kContentWidth,
+                 QStringLiteral("%1: da %2 a %3 MHz, %4 punti.")
+                     .arg(FromUtf8(kBandHeading), locale.toString(view.band.from, 'g', 6),
+                          locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
+                 Face(8.5));
+  if (view.series) {
+    y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kSeriesModelNote), Face(8.5)) + 1;
+  }
+  page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kShownValuesNote), Face(7.5));
+}
+
+void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
+  Page page(painter);
+  double y = DrawTitle(page, view, date);
 
   // The circuit beside the inputs.
   const QSizeF natural = CircuitNaturalSize();
   const double picture_height =
       natural.width() > 0 ? (kColumnWidth * natural.height()) / natural.width() : 0;
-  DrawCircuit(painter, Page::Units(QRectF(left, y, kColumnWidth, picture_height)));
+  DrawCircuit(painter, Page::Units(QRectF(kLeft, y, kColumnWidth, picture_height)));
   const double inputs_end =
-      page.Table(right, y, kColumnWidth, QStringLiteral("Dati"), Rows(view.inputs));
+      page.Table(kRight, y, kColumnWidth, FromUtf8(kInputsHeading), Rows(view.inputs));
   y = std::max(y + picture_height, inputs_end) + 3;
 
-  const QString at_f =
-      QStringLiteral("Adattamento a f = %1 MHz").arg(QLocale().toString(view.design.f, 'g', 6));
-  const double results_end =
-      page.Table(left, y, kColumnWidth, QStringLiteral("Risultati"), Rows(view.results));
-  const double match_end = page.Table(right, y, kColumnWidth, at_f, Rows(view.match));
-  y = std::max(results_end, match_end) + 3;
-
-  // Part stress beside the harmonics.
-  const QString stress_heading = view.design.po
-                                     ? QStringLiteral("Sollecitazioni dei componenti a Po = %1 W")
-                                           .arg(QLocale().toString(*view.design.po, 'g', 6))
-                                     : QStringLiteral("Sollecitazioni dei componenti");
-  double stress_end = y;
-  if (view.stress.empty()) {
-    stress_end += page.Text(left, y, kColumnWidth, stress_heading, Face(9.5, true)) + 0.8;
-    stress_end += page.Text(left, stress_end, kColumnWidth, Utf8(view.stress_gap), Face(8.5));
-  } else {
-    stress_end = page.Table(left, y, kColumnWidth, stress_heading, Rows(view.stress));
-    stress_end += page.Text(left, stress_end + 0.5, kColumnWidth, Utf8(kC1RatingNote), Face(7.5));
-  }
-  double harmonics_end = page.Table(
-      right, y, kColumnWidth, QStringLiteral("Attenuazione delle armoniche"), Rows(view.harmonics));
-  harmonics_end +=
-      page.Text(right, harmonics_end + 0.5, kColumnWidth, Utf8(kHarmonicMeaning), Face(7.5));
-  y = std::max(stress_end, harmonics_end) + 3;
-
-  // Both charts side by side, as the check window draws them.
-  const double chart_height = (kColumnWidth * kChartLayout.height()) / kChartLayout.width();
-  charts::ReturnLossChart loss;
-  loss.Plot(view.design, view.band);
-  charts::PaintChart(loss, kChartLayout, painter,
-                     Page::Units(QRectF(left, y, kColumnWidth, chart_height)));
-  charts::ReflectionChart gamma;
-  gamma.Plot(view.design, view.band);
-  charts::PaintChart(gamma, kChartLayout, painter,
-                     Page::Units(QRectF(right, y, kColumnWidth, chart_height)));
-  y += chart_height + 2;
-
-  const QLocale locale;
-  y += page.Text(left, y, kContentWidth,
-                 QStringLiteral("Banda della verifica: da %1 a %2 MHz, %3 punti.")
-                     .arg(locale.toString(view.band.from, 'g', 6),
-                          locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
-                 Face(8.5));
-  if (view.series) {
-    y += page.Text(left, y + 1, kContentWidth, Utf8(kSeriesModelNote), Face(8.5)) + 1;
-  }
-  page.Text(left, y + 1, kContentWidth,
-            QStringLiteral("Valori calcolati sui testi mostrati dalla finestra (tre cifre "
-                           "significative): la verifica mostra ciò che dà la rete costruita "
-                           "con quei valori."),
-            Face(7.5));
+  y = TablePair(page, y, kResultsHeading, view.results,
+                MatchHeading(QLocale().toString(view.design.f, 'g', 6).toStdString()), view.match);
+  y = DrawStressAndHarmonics(page, y, view);
+  y = DrawCharts(page, y, view);
+  DrawFootnotes(page, y, view);
 }
 
 }  // namespace

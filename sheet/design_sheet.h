@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QIODevice>
 
-#include "commands/check_view.h"
+#include "views/check_view.h"
 
 namespace brevanto::sheet {
 

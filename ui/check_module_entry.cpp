@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check module's entry points, and the one function of the window's side that needs
 // the check window's own type.
-#include "commands/check_view.h"
 #include "ui/check_module.h"
 #include "ui/check_opener.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
+#include "views/check_view.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ brevanto::ui::CheckPanel* OpenWindow(const brevanto::FormFields& fields) {
 
 void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
                const std::optional<brevanto::check::Band>& band) {
-  brevanto::ui::SaveDesignSheet(parent, brevanto::ViewCheck(fields, band));
+  brevanto::ui::SaveDesignSheet(parent, brevanto::CheckViewFromFields(fields, band));
 }
 
 constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};

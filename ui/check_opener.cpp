@@ -8,10 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "commands/field_listing.h"
+#include "formats/utf8.h"
 #include "ui/check_module.h"
 #include "ui/form1.h"
-#include "ui/utf8.h"
+#include "views/check_view.h"
+#include "views/field_listing.h"
 
 namespace brevanto::ui {
 

@@ -19,10 +19,10 @@
 
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
-#include "commands/band_reading.h"
-#include "commands/field_names.h"
+#include "entry/field_names.h"
+#include "formats/utf8.h"
 #include "ui/design_files.h"
-#include "ui/utf8.h"
+#include "views/band_reading.h"
 
 namespace brevanto::ui {
 
@@ -51,11 +51,22 @@ void FitRows(QTableWidget& table) {
   table.setFixedHeight(height);
 }
 
+// A heading, a table of figures and what stands below it, as one column of the window.
+QVBoxLayout* Panel(QLabel* heading, QTableWidget* table, std::initializer_list<QLabel*> below) {
+  auto* panel = new QVBoxLayout;
+  panel->addWidget(heading);
+  panel->addWidget(table);
+  for (QLabel* label : below) panel->addWidget(label);
+  panel->addStretch();
+  return panel;
+}
+
 // Figures are read, never edited; the keyboard still moves through them. A name too long
 // for a narrow window goes on to a second line rather than being cut.
-QTableWidget* FigureTable(const QString& name, QWidget* parent) {
+QTableWidget* FigureTable(const QString& name, const QString& accessible, QWidget* parent) {
   auto* table = new QTableWidget(0, 3, parent);
   table->setObjectName(name);
+  table->setAccessibleName(accessible);
   table->setHorizontalHeaderLabels(
       {QStringLiteral("Grandezza"), QStringLiteral("Valore"), QStringLiteral("Unità")});
   table->verticalHeader()->hide();
@@ -187,8 +198,33 @@ void CheckWindow::BuildLayout() {
   network_->setAccessibleName(QStringLiteral("La rete verificata"));
   figures->addWidget(network_);
 
+  figures->addLayout(BuildBand());
+
+  auto* charts = new QHBoxLayout;
+  return_loss_ =
+      ChartView(QStringLiteral("returnLossChart"),
+                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
+  reflection_ =
+      ChartView(QStringLiteral("reflectionChart"),
+                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
+  // The views own their charts, which keep their series from one band to the next.
+  return_loss_chart_ = new charts::ReturnLossChart;
+  SetChart(*return_loss_, return_loss_chart_);
+  reflection_chart_ = new charts::ReflectionChart;
+  SetChart(*reflection_, reflection_chart_);
+  charts->addWidget(return_loss_, 1);
+  charts->addWidget(reflection_, 1);
+  figures->addLayout(charts, 1);
+
+  BuildTables(*figures);
+  outer->addLayout(BuildButtons());
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+QBoxLayout* CheckWindow::BuildBand() {
   auto* band = new QHBoxLayout;
-  band->addWidget(Heading(QStringLiteral("Banda della verifica:"), figures_));
+  band->addWidget(Heading(FromUtf8(kBandHeading) + QLatin1Char(':'), figures_));
   from_ =
       BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"), figures_);
   to_ = BandBox(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
@@ -213,63 +249,36 @@ void CheckWindow::BuildLayout() {
   warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
   band_message_->setPalette(warning);
   band->addWidget(band_message_, 1);
-  figures->addLayout(band);
+  return band;
+}
 
-  auto* charts = new QHBoxLayout;
-  return_loss_ =
-      ChartView(QStringLiteral("returnLossChart"),
-                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
-  reflection_ =
-      ChartView(QStringLiteral("reflectionChart"),
-                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
-  // The views own their charts, which keep their series from one band to the next.
-  return_loss_chart_ = new charts::ReturnLossChart;
-  SetChart(*return_loss_, return_loss_chart_);
-  reflection_chart_ = new charts::ReflectionChart;
-  SetChart(*reflection_, reflection_chart_);
-  charts->addWidget(return_loss_, 1);
-  charts->addWidget(reflection_, 1);
-  figures->addLayout(charts, 1);
-
-  auto* tables = new QHBoxLayout;
-  auto* match = new QVBoxLayout;
+void CheckWindow::BuildTables(QVBoxLayout& figures) {
   match_heading_ = Heading(QString(), figures_);
-  match_ = FigureTable(QStringLiteral("match"), figures_);
-  match_->setAccessibleName(QStringLiteral("Adattamento alla frequenza di progetto"));
-  match->addWidget(match_heading_);
-  match->addWidget(match_);
-  match->addStretch();
+  match_ = FigureTable(QStringLiteral("match"),
+                       QStringLiteral("Adattamento alla frequenza di progetto"), figures_);
 
-  auto* stress = new QVBoxLayout;
   stress_heading_ = Heading(QString(), figures_);
-  stress_ = FigureTable(QStringLiteral("stress"), figures_);
-  stress_->setAccessibleName(QStringLiteral("Sollecitazioni dei componenti"));
+  stress_ = FigureTable(QStringLiteral("stress"), FromUtf8(kStressHeading), figures_);
   stress_gap_ = Paragraph(QString(), figures_);
   stress_gap_->setObjectName(QStringLiteral("stressGap"));
   stress_note_ = Paragraph(FromUtf8(kC1RatingNote), figures_);
-  stress->addWidget(stress_heading_);
-  stress->addWidget(stress_);
-  stress->addWidget(stress_gap_);
-  stress->addWidget(stress_note_);
-  stress->addStretch();
 
-  auto* harmonics = new QVBoxLayout;
-  harmonics_ = FigureTable(QStringLiteral("harmonics"), figures_);
-  harmonics_->setAccessibleName(QStringLiteral("Attenuazione delle armoniche"));
-  harmonics->addWidget(Heading(QStringLiteral("Attenuazione delle armoniche"), figures_));
-  harmonics->addWidget(harmonics_);
-  harmonics->addWidget(Paragraph(FromUtf8(kHarmonicMeaning), figures_));
-  harmonics->addStretch();
+  harmonics_ = FigureTable(QStringLiteral("harmonics"), FromUtf8(kHarmonicsHeading), figures_);
 
-  tables->addLayout(match, 5);
-  tables->addLayout(stress, 5);
-  tables->addLayout(harmonics, 4);
-  figures->addLayout(tables);
+  auto* tables = new QHBoxLayout;
+  tables->addLayout(Panel(match_heading_, match_, {}), 5);
+  tables->addLayout(Panel(stress_heading_, stress_, {stress_gap_, stress_note_}), 5);
+  tables->addLayout(Panel(Heading(FromUtf8(kHarmonicsHeading), figures_), harmonics_,
+                          {Paragraph(FromUtf8(kHarmonicMeaning), figures_)}),
+                    4);
+  figures.addLayout(tables);
 
   series_note_ = Paragraph(FromUtf8(kSeriesModelNote), figures_);
   series_note_->setObjectName(QStringLiteral("seriesNote"));
-  figures->addWidget(series_note_);
+  figures.addWidget(series_note_);
+}
 
+QBoxLayout* CheckWindow::BuildButtons() {
   auto* buttons = new QHBoxLayout;
   file_buttons_ = new QWidget(this);
   auto* files = new QHBoxLayout(file_buttons_);
@@ -295,17 +304,15 @@ void CheckWindow::BuildLayout() {
   close_button->setAutoDefault(false);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_button);
-  outer->addLayout(buttons);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  return buttons;
 }
 
 void CheckWindow::Refresh() {
-  const CheckView fresh = ViewCheck(fields_, std::nullopt);
+  const CheckView fresh = CheckViewFromFields(fields_, std::nullopt);
   // A typed band holds for the design frequency it was typed for; a new f brings back
   // f ± 5 %.
   if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
-  view_ = typed_band_ ? ViewCheck(fields_, typed_band_) : fresh;
+  view_ = typed_band_ ? CheckViewFromFields(fields_, typed_band_) : fresh;
   ShowBand();
   ShowFigures();
 }
@@ -330,7 +337,7 @@ void CheckWindow::BandEdited() {
   if (!view_) return;
   typed_band_ = reading.band;
   band_frequency_ = view_.design.f;
-  view_ = ViewCheck(fields_, typed_band_);
+  view_ = CheckViewFromFields(fields_, typed_band_);
   ShowFigures();
 }
 
@@ -358,21 +365,16 @@ void CheckWindow::ShowFigures() {
   return_loss_->setAccessibleDescription(
       QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
           .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, separator))));
-  const std::optional<Complex>& at_f = view_.report.at_design.gamma;
-  const std::optional<double> gamma =
-      at_f ? std::optional<double>(std::hypot(at_f->re, at_f->im)) : std::nullopt;
   reflection_->setAccessibleDescription(
       QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
-          .arg(band, FromUtf8(FigureText(gamma, separator))));
+          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude, separator))));
 
-  match_heading_->setText(
-      QStringLiteral("Adattamento a f = %1 MHz").arg(FieldText(fields_, kFrequency)));
+  match_heading_->setText(FromUtf8(MatchHeading(fields_.Text(kFrequency))));
   Fill(*match_, view_.match);
 
   const bool stressed = !view_.stress.empty();
-  stress_heading_->setText(stressed ? QStringLiteral("Sollecitazioni dei componenti a Po = %1 W")
-                                          .arg(FieldText(fields_, kOutputPower))
-                                    : QStringLiteral("Sollecitazioni dei componenti"));
+  stress_heading_->setText(
+      FromUtf8(stressed ? StressHeading(fields_.Text(kOutputPower)) : std::string(kStressHeading)));
   stress_->setVisible(stressed);
   Fill(*stress_, view_.stress);
   stress_note_->setVisible(stressed);

@@ -10,13 +10,15 @@
 #include <optional>
 
 #include "check/design.h"
-#include "commands/check_view.h"
 #include "commands/form_fields.h"
 #include "ui/check_module.h"
+#include "views/check_view.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QVBoxLayout;
 class QChartView;
 
 namespace brevanto::charts {
@@ -42,6 +44,9 @@ class CheckWindow final : public CheckPanel {
 
  private:
   void BuildLayout();
+  QBoxLayout* BuildBand();
+  void BuildTables(QVBoxLayout& figures);
+  QBoxLayout* BuildButtons();
   void BandEdited();
   void ShowFigures();
   void ShowBand();

@@ -2,63 +2,35 @@
 #include "ui/design_files.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
+#include "formats/file_writer.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
+#include "formats/utf8.h"
 #include "sheet/design_sheet.h"
 #include "ui/check_dialogs.h"
-#include "ui/utf8.h"
 
 namespace brevanto::ui {
 
 namespace {
 
-// Why a file could not be written, in the user's words where the cause is plain; the
-// system's own words otherwise.
-QString WhyNotWritten(const QString& path, const QFileDevice& file) {
-  const QFileInfo info(path);
-  if (info.isDir()) return QStringLiteral("è una cartella");
-  if (!info.absoluteDir().exists()) return QStringLiteral("la cartella non esiste");
-  return QStringLiteral("errore di scrittura (%1)").arg(file.errorString());
-}
-
-// Asks for the path and writes the file through `write`; false from `write` means the
+// Asks for the path and writes the file through `fill`; false from `fill` means the
 // content could not be made, and the file is left alone.
 void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kind,
-                     const std::function<bool(QIODevice&)>& write) {
+                     const std::function<bool(QIODevice&)>& fill) {
   if (!view) {
     Dialogs().show_message(parent, FromUtf8(view.gap));
     return;
   }
   const QString path = Dialogs().ask_save_path(parent, kind);
   if (path.isEmpty()) return;
-  QSaveFile file(path);
-  QString reason;
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = WhyNotWritten(path, file);
-  } else if (!write(file)) {
-    reason = file.error() != QFileDevice::NoError
-                 ? WhyNotWritten(path, file)
-                 : QStringLiteral("con questa banda il contenuto non si può calcolare");
-    file.cancelWriting();
-  } else if (!file.commit()) {
-    reason = WhyNotWritten(path, file);
+  if (const std::optional<std::string> reason = formats::WriteFileWhole(path, fill)) {
+    Dialogs().show_message(parent, QStringLiteral("Il file \u00AB%1\u00BB non è stato scritto: %2")
+                                       .arg(path, FromUtf8(*reason)));
   }
-  if (!reason.isEmpty()) {
-    Dialogs().show_message(
-        parent, QStringLiteral("Il file \u00AB%1\u00BB non è stato scritto: %2").arg(path, reason));
-  }
-}
-
-bool WriteBytes(QIODevice& device, const std::string& text) {
-  const auto size = static_cast<qint64>(text.size());
-  return device.write(text.data(), size) == size;
 }
 
 // The writer's text, or false where it gives none (a writer may give nothing for a band
@@ -66,9 +38,9 @@ bool WriteBytes(QIODevice& device, const std::string& text) {
 template <class Text>
 bool WriteText(QIODevice& device, const Text& text) {
   if constexpr (requires { text.has_value(); }) {
-    return text.has_value() && WriteBytes(device, *text);
+    return text.has_value() && formats::WriteBytes(device, *text);
   } else {
-    return WriteBytes(device, text);
+    return formats::WriteBytes(device, text);
   }
 }
 
@@ -86,7 +58,7 @@ void ExportSpice(QWidget* parent, const CheckView& view) {
   ExportText(parent, view,
              {QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
               QStringLiteral("cir"), QStringLiteral("brevanto.cir")},
-             check::SpiceNetlist);
+             formats::SpiceNetlist);
 }
 
 void ExportTouchstone(QWidget* parent, const CheckView& view) {
@@ -94,7 +66,7 @@ void ExportTouchstone(QWidget* parent, const CheckView& view) {
       parent, view,
       {QStringLiteral("Esporta Touchstone"), QStringLiteral("Touchstone a due porte (*.s2p)"),
        QStringLiteral("s2p"), QStringLiteral("brevanto.s2p")},
-      check::Touchstone);
+      formats::Touchstone);
 }
 
 void SaveDesignSheet(QWidget* parent, const CheckView& view) {

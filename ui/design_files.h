@@ -4,7 +4,7 @@
 // the Touchstone file and the design sheet. Each asks for a path, then writes the file
 // whole (a temporary file renamed into place), so a failed write leaves any older file as
 // it was. A design that is not complete, or a write that fails, gets one Italian message.
-#include "commands/check_view.h"
+#include "views/check_view.h"
 
 class QWidget;
 

@@ -13,7 +13,8 @@
 #include <limits>
 
 #include "commands/clicks.h"
-#include "commands/field_names.h"
+#include "entry/field_names.h"
+#include "formats/utf8.h"
 #include "ui/accessibility.h"
 #include "ui/check_opener.h"
 #include "ui/circuit_picture.h"
@@ -22,7 +23,6 @@
 #include "ui/message_box.h"
 #include "ui/model_layout.h"
 #include "ui/option_button.h"
-#include "ui/utf8.h"
 
 namespace brevanto::ui {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <string_view>
 
+#include "formats/utf8.h"
 #include "ui/control_table.h"
-#include "ui/utf8.h"
 
 namespace brevanto::ui {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include "formats/utf8.h"
 #include "ui/form1.h"
-#include "ui/utf8.h"
 
 namespace brevanto::ui {
 

@@ -10,13 +10,16 @@
 #include "check/check_report.h"
 #include "check/impedance.h"
 #include "check/s_parameters.h"
-#include "check/spice_netlist.h"
-#include "check/touchstone.h"
+#include "formats/spice_netlist.h"
+#include "formats/touchstone.h"
 #include "support/coil_figures.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {
 namespace {
+
+using formats::SpiceNetlist;
+using formats::Touchstone;
 
 // A series transistor that is the exact conjugate of the network's Zload at f. f is a
 // power of two, so XL·f/f is XL again.

@@ -14,11 +14,13 @@
 
 #include "calc/units.h"
 #include "check/impedance.h"
-#include "check/spice_netlist.h"
+#include "formats/spice_netlist.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {
 namespace {
+
+using formats::SpiceNetlist;
 
 struct Row {
   int index = 0;

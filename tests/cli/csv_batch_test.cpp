@@ -9,16 +9,16 @@
 #include <fstream>
 #include <string>
 
-#include "cli/csv.h"
-#include "commands/field_names.h"
 #include "entry/field_messages.h"
+#include "entry/field_names.h"
+#include "formats/csv.h"
 #include "run_program.h"
 
 namespace brevanto::testing {
 namespace {
 
-using cli::CsvRecord;
-using cli::ReadCsv;
+using formats::CsvRecord;
+using formats::ReadCsv;
 
 const std::string kHeader =
     "modello,f,rl,cl,ls,xl,ro,lpar,rfc,l,po,Text1,Text2,Text3,Text4,Text5,Text6,Text7,Text8,"

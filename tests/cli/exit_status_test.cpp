@@ -5,8 +5,8 @@
 #include <string>
 
 #include "commands/command_messages.h"
-#include "commands/field_names.h"
 #include "entry/field_messages.h"
+#include "entry/field_names.h"
 #include "run_program.h"
 
 namespace brevanto::testing {

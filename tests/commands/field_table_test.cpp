@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
 #include "commands/match_capacitors_command.h"
 #include "commands/peak_swing_command.h"
 #include "commands/reset_command.h"

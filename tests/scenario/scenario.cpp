@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "commands/all_fields.h"
 #include "commands/clicks.h"
-#include "commands/field_names.h"
 
 namespace brevanto::scenario {
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "commands/field_names.h"
+#include "commands/all_fields.h"
 #include "entry/field_messages.h"
 #include "message_box_catcher.h"
 #include "offscreen_test_main.h"

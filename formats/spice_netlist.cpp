@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/spice_netlist.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "calc/floating_point_guard.h"
+#include "calc/units.h"
+#include "formats/shortest_number.h"
+
+namespace brevanto::formats {
+
+// The netlist and the Touchstone file speak of the check's designs and networks.
+using namespace check;
+
+namespace {
+
+// ngspice works with the exact π, the calculator with its 15-digit one. The band's
+// frequencies are multiplied by kPi / π so that the simulator's 2·π·f comes out as the
+// calculator's w.
+constexpr double kSimulatorPi = 3.141592653589793;
+
+constexpr double kHenryPerNanohenry = 1e-9;
+constexpr double kFaradPerPicofarad = 1e-12;
+
+double SimulatorFrequency(double f) {
+  return ((f * 1e6) * kPi) / kSimulatorPi;
+}
+
+class Netlist {
+ public:
+  void Line(std::string_view text) {
+    text_.append(text);
+    text_.push_back('\n');
+  }
+  // name, two nodes, value
+  void Element(std::string_view name, std::string_view a, std::string_view b, double value) {
+    text_.append(name).append(" ").append(a).append(" ").append(b).append(" ");
+    Number(value);
+    text_.push_back('\n');
+  }
+  void Inductor(std::string_view name, std::string_view a, std::string_view b, double nh) {
+    Element(name, a, b, nh * kHenryPerNanohenry);
+  }
+  void Capacitor(std::string_view name, std::string_view a, std::string_view b, double pf) {
+    Element(name, a, b, pf * kFaradPerPicofarad);
+  }
+  void Analysis(int points, double from, double to) {
+    text_.append(".ac lin ").append(std::to_string(points)).append(" ");
+    Number(from);
+    text_.push_back(' ');
+    Number(to);
+    text_.push_back('\n');
+  }
+  // Nothing when a number could not be written as a finite value.
+  std::optional<std::string> Take() {
+    if (!all_finite_) return std::nullopt;
+    return std::move(text_);
+  }
+
+ private:
+  void Number(double value) {
+    if (!std::isfinite(value)) all_finite_ = false;
+    AppendShortest(text_, value);
+  }
+
+  std::string text_;
+  bool all_finite_ = true;
+};
+
+void WriteNetwork(Netlist& n, const Design& d) {
+  n.Line("* The matching network: port 1 the collector, port 2 the load node.");
+  n.Line(".subckt brevanto_rete 1 2");
+  n.Inductor("Lrfc", "1", "0", d.rfc);
+  n.Inductor("Lseries", "1", "a", d.l);
+  n.Capacitor("C1", "a", "b", d.c1);
+  n.Inductor("Lpar1", "b", "2", d.lpar);
+  n.Capacitor("C2", "2", "c", d.c2);
+  n.Inductor("Lpar2", "c", "0", d.lpar);
+  n.Line(".ends brevanto_rete");
+}
+
+// The transistor as a current source of 1 A into the collector side. The bench's nodes
+// are "coll" (the collector, port 1) and "load" (port 2): short names, because ngspice
+// cuts a printed column's title at 15 characters.
+void WriteTransistor(Netlist& n, const Design& d) {
+  const TransistorParameters& t = d.transistor;
+  if (t.model == TransistorModel::ParallelModel) {
+    n.Line("* The transistor: 1 A across RL || CL, Ls on to the collector.");
+    const std::string_view source = t.ls != 0 ? "source" : "coll";
+    n.Line(std::string("Itr 0 ").append(source).append(" DC 0 AC 1"));
+    n.Element("Rl", source, "0", t.rl);
+    if (t.cl != 0) n.Capacitor("Cl", source, "0", t.cl);
+    if (t.ls != 0) n.Inductor("Ls", source, "coll", t.ls);
+    return;
+  }
+  // XL holds at f only: realised there as a fixed inductance or capacitance.
+  n.Line("* The transistor: 1 A across RL + jXL, XL realised at the design frequency.");
+  n.Line("Itr 0 coll DC 0 AC 1");
+  const double w = AngularFactor(d.f);
+  const std::optional<double> lx = t.xl > 0 ? InductanceFromReactance(w, t.xl) : std::nullopt;
+  const std::optional<double> cx = t.xl < 0 ? CapacitanceFromReactance(w, t.xl) : std::nullopt;
+  if (!lx && !cx) {
+    n.Element("Rl", "coll", "0", t.rl);
+    return;
+  }
+  n.Element("Rl", "coll", "x", t.rl);
+  if (lx) {
+    n.Inductor("Lxl", "x", "0", *lx);
+  } else {
+    n.Capacitor("Cxl", "x", "0", *cx);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band) {
+  Netlist n;
+  n.Line("* Brevanto: the output matching network and an AC bench for it (ngspice)");
+  WriteNetwork(n, design);
+  WriteTransistor(n, design);
+  n.Line("Xrete coll load brevanto_rete");
+  n.Element("Ro", "load", "0", design.ro);
+  n.Line("* The band, each frequency multiplied by 3.14159265358979/pi: the simulator's");
+  n.Line("* angular frequency is then the calculator's.");
+  n.Analysis(band.points, SimulatorFrequency(band.from), SimulatorFrequency(band.to));
+  // One page, one table wide enough for the four columns (vr()/vi() would make ngspice
+  // look for branch currents and warn, so real() and imag() of v()). ngspice takes the
+  // printed digits only from its numdgt variable, which a .control section sets.
+  n.Line(".options nopage");
+  n.Line(".width out=256");
+  n.Line(".print ac real(v(coll)) imag(v(coll)) real(v(load)) imag(v(load))");
+  n.Line(".control");
+  n.Line("set numdgt=16");
+  n.Line(".endc");
+  n.Line(".end");
+  return n.Take();
+}
+
+}  // namespace brevanto::formats

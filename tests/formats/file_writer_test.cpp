@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one file writer: a file is written whole or not at all, and a failure says why in
+// the words the user reads.
+#include "formats/file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace brevanto::formats {
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile old(Target());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older");
+  }
+  QString Target() const { return folder_.filePath("rete.cir"); }
+  // Nothing but the target in the folder: no temporary file is left behind.
+  void ExpectOnlyTarget() const {
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"rete.cir"});
+  }
+  QTemporaryDir folder_;
+};
+
+TEST_F(FileWriterTest, WritesTheWholeTextOverAnOlderFile) {
+  EXPECT_EQ(WriteFileWhole(Target(), std::string_view("* netlist\n")), std::nullopt);
+  EXPECT_EQ(Contents(Target()), "* netlist\n");
+  ExpectOnlyTarget();
+}
+
+TEST_F(FileWriterTest, ContentThatCannotBeMadeLeavesTheOlderFile) {
+  const auto half_then_fail = [](QIODevice& device) {
+    WriteBytes(device, "half");
+    return false;
+  };
+  EXPECT_EQ(WriteFileWhole(Target(), half_then_fail), std::string(kContentNotMade));
+  EXPECT_EQ(Contents(Target()), "older");
+  ExpectOnlyTarget();
+}
+
+TEST_F(FileWriterTest, SaysWhyAPathCannotBeWritten) {
+  // Tests run as root: a missing folder, a folder in the file's place and sysfs (which
+  // refuses new files even to root) stand for a path that cannot be written.
+  const struct {
+    QString path;
+    const char* reason;
+  } cases[] = {
+      {folder_.filePath("assente/rete.cir"), "la cartella non esiste"},
+      {folder_.path(), "è una cartella"},
+      {QStringLiteral("/sys/brevanto.cir"), "Permesso negato"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(WriteFileWhole(c.path, std::string_view("text")),
+              std::optional<std::string>(c.reason));
+  }
+  EXPECT_EQ(Contents(Target()), "older");
+}
+
+}  // namespace
+}  // namespace brevanto::formats

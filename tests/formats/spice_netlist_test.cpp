@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The netlist's text where the command line and the documentation rely on it; what it
+// simulates to is judged by ngspice itself (ngspice_test.cpp).
+#include "formats/spice_netlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "worked_designs.h"
+
+namespace brevanto::check {
+namespace {
+
+using formats::SpiceNetlist;
+
+TEST(SpiceNetlist, DefinesTheNetworkAsASubcircuitAndEndsTheDeck) {
+  const std::string text = SpiceNetlist(testing::TypicalParallel(), testing::kWorkedBand).value();
+  EXPECT_NE(text.find("\n.subckt brevanto_rete 1 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n.ends brevanto_rete\n"), std::string::npos);
+  EXPECT_NE(text.find("\nXrete coll load brevanto_rete\n"), std::string::npos);
+  EXPECT_NE(text.find("\n.ac lin 5 "), std::string::npos);
+  EXPECT_TRUE(text.ends_with("\n.end\n"));
+}
+
+// Each element of the transistor's bench appears only where it has a value.
+TEST(SpiceNetlist, PlacesTheTransistorsSourceAsItsModelSays) {
+  struct Case {
+    const char* name;
+    TransistorParameters transistor;
+    const char* present[3];
+    const char* absent[2];
+  };
+  const Case cases[] = {
+      {"parallel",
+       {TransistorModel::ParallelModel, 5.5, -118, 0, 0},
+       {"\nItr 0 coll DC 0 AC 1\n", "\nRl coll 0 5.5\n", "\nCl coll 0 -1.18e-10\n"},
+       {"\nLs ", "source"}},
+      {"parallel_ls_no_cl",
+       {TransistorModel::ParallelModel, 5.5, 0, 1, 0},
+       {"\nItr 0 source DC 0 AC 1\n", "\nRl source 0 5.5\n", "\nLs source coll 1e-09\n"},
+       {"\nCl ", "\nRl coll"}},
+      {"series_inductive",
+       {TransistorModel::SeriesModel, 2.99, 0, 0, 2.74},
+       {"\nItr 0 coll DC 0 AC 1\n", "\nRl coll x 2.99\n", "\nLxl x 0 "},
+       {"\nCxl ", "\nCl "}},
+      {"series_capacitive",
+       {TransistorModel::SeriesModel, 2.99, 0, 0, -2.74},
+       {"\nItr 0 coll DC 0 AC 1\n", "\nRl coll x 2.99\n", "\nCxl x 0 "},
+       {"\nLxl ", "\nCl "}},
+      {"series_resistive",
+       {TransistorModel::SeriesModel, 2.99, 0, 0, 0},
+       {"\nItr 0 coll DC 0 AC 1\n", "\nRl coll 0 2.99\n", "\nRo load 0 50\n"},
+       {"\nLxl ", "\nCxl "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Design d = testing::TypicalParallel();
+    d.transistor = c.transistor;
+    const std::string text = SpiceNetlist(d, testing::kWorkedBand).value();
+    for (const char* line : c.present) EXPECT_NE(text.find(line), std::string::npos) << line;
+    for (const char* line : c.absent) EXPECT_EQ(text.find(line), std::string::npos) << line;
+  }
+}
+
+// A valid band whose frequencies overflow once in hertz: a netlist with "inf" in its .ac
+// line would be no netlist, so there is none.
+TEST(SpiceNetlist, OfABandBeyondHertzIsAbsent) {
+  const Band band{1e302, 1.5e303, 5};
+  ASSERT_TRUE(IsValidBand(band));
+  EXPECT_FALSE(SpiceNetlist(testing::TypicalParallel(), band));
+}
+
+}  // namespace
+}  // namespace brevanto::check

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check as texts: a figure that does not exist shows as "—" and no text ever holds
+// inf or nan, whatever the fields make of the network.
+#include <gtest/gtest.h>
+
+#include "command_fixture.h"
+#include "views/check_view.h"
+
+namespace brevanto::testing {
+namespace {
+
+struct AbsentCase {
+  const char* name;
+  Texts texts;  // over the typical use's shown values
+  std::vector<std::size_t> absent_match_rows;
+};
+
+// The typical use as the window shows it after its three clicks.
+const Texts kTypical{{"Text9", "144"},        {"Text1", "5.5"},      {"Text4", "-118"},
+                     {"Text7", "42.6E+00"},   {"Text8", "31.7E+00"}, {"Label31", "46.4E+00"},
+                     {"Label32", "57.2E+00"}, {"Text11", "10"}};
+
+class CheckViewAbsent : public CommandTest, public ::testing::WithParamInterface<AbsentCase> {};
+
+TEST_P(CheckViewAbsent, ShowsADashAndNeverInfOrNan) {
+  Set(kTypical);
+  Set(GetParam().texts);
+  const CheckView view = CheckViewFromFields(form, std::nullopt);
+  ASSERT_TRUE(view) << view.gap;
+  std::vector<std::size_t> absent;
+  for (std::size_t row = 0; row < view.match.size(); ++row) {
+    if (view.match[row].text == kAbsent) absent.push_back(row);
+  }
+  EXPECT_EQ(absent, GetParam().absent_match_rows);
+  for (const auto* lines : {&view.match, &view.stress, &view.harmonics}) {
+    for (const FigureLine& line : *lines) {
+      for (const char* word : {"inf", "nan", "INF", "NAN"}) {
+        EXPECT_EQ(line.text.find(word), std::string::npos) << line.name << " " << line.text;
+      }
+    }
+  }
+}
+
+// Rows of the match: Zt, Zload, |Γ|, return loss, VSWR, mismatch loss.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CheckViewAbsent,
+    ::testing::Values(AbsentCase{"typical", {}, {}},
+                      // A transistor that delivers no power: no Γ and nothing made from it.
+                      AbsentCase{"negative_rl", {{"Text1", "-5.5"}}, {2, 3, 4, 5}},
+                      AbsentCase{"no_po", {{"Text11", ""}}, {}}),
+    [](const ::testing::TestParamInfo<AbsentCase>& info) { return info.param.name; });
+
+TEST(CheckViewGap, OneLineForWhatIsMissing) {
+  struct Case {
+    Texts texts;
+    std::string_view gap;
+    std::string_view stress_gap;
+  };
+  const Case cases[] = {
+      {{{"Text9", ""}}, "Hai dimenticato di scrivere la frequenza in MHz", ""},
+      {{{"Label31", ""}}, kNoMatchYetLine, ""},
+      {{{"Text9", "0"}}, kFrequencyNotPositiveLine, ""},
+      {{{"Text9", "-144"}}, kFrequencyNotPositiveLine, ""},
+      {{{"Text9", "1E308"}}, kFrequencyTooHighLine, ""},
+      {{{"Text11", ""}}, "", kNoPowerLine},
+      {{{"Text11", "0"}}, "", "La potenza d'uscita non può essere 0!"},
+      {{{"Text11", "-10"}}, "", kNoStressLine},  // Po·Ro < 0
+  };
+  for (const Case& c : cases) {
+    FieldTable form;
+    for (const auto& [control, text] : kTypical) form.SetText(control, text);
+    for (const auto& [control, text] : c.texts) form.SetText(control, text);
+    const CheckView view = CheckViewFromFields(form, std::nullopt);
+    SCOPED_TRACE(c.texts.front().first + "=" + c.texts.front().second);
+    EXPECT_EQ(view.gap, c.gap);
+    EXPECT_EQ(view.stress_gap, c.stress_gap);
+    EXPECT_EQ(view.stress.empty(), !c.gap.empty() || !c.stress_gap.empty());
+  }
+}
+
+}  // namespace
+}  // namespace brevanto::testing

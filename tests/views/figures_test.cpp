@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of figures: every key and column is used once, and every row prints what its
+// member holds.
+#include "views/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "check/check_report.h"
+#include "worked_designs.h"
+
+namespace brevanto {
+namespace {
+
+// A repeated key would make a JSON object whose reader keeps one of the two; a repeated
+// column a CSV file whose columns cannot be told apart.
+template <class Source>
+void ExpectUnique(std::span<const Figure<Source>> table, std::set<std::string>& keys,
+                  std::set<std::string>& columns) {
+  for (const Figure<Source>& figure : table) {
+    if (!figure.json_key.empty()) {
+      EXPECT_TRUE(keys.insert(std::string(figure.json_key)).second) << figure.json_key;
+    }
+    if (!figure.csv_column.empty()) {
+      EXPECT_TRUE(columns.insert(Placed(figure.csv_column, "x")).second) << figure.csv_column;
+    }
+  }
+}
+
+TEST(FigureTable, KeysAndColumnsAreUnique) {
+  std::set<std::string> columns;
+  std::set<std::string> match_keys{"n"};  // a harmonic's object holds its order too
+  ExpectUnique<check::MatchPoint>(kMatchFigures, match_keys, columns);
+  ExpectUnique<check::HarmonicPoint>(kHarmonicFigures, match_keys, columns);
+  std::set<std::string> stress_keys;
+  ExpectUnique<check::PartStress>(kStressFigures, stress_keys, columns);
+}
+
+// A row whose kind does not fit its member (a complex figure with a number's kind) would
+// print the dash whatever the check gives.
+template <class Source>
+void ExpectEveryTextShown(std::span<const Figure<Source>> table, const Source& source) {
+  for (const Figure<Source>& figure : table) {
+    const FigureValue value = figure.value(source);
+    if (!figure.name.empty()) {
+      EXPECT_NE(FigureText(value, figure.kind, "."), kAbsent) << figure.name;
+    }
+    if (!figure.sweep_heading.empty()) {
+      EXPECT_NE(FigureText(value, figure.sweep_kind, "."), kAbsent) << figure.sweep_heading;
+    }
+  }
+}
+
+TEST(FigureTable, EveryRowPrintsItsMemberForTheTypicalDesign) {
+  check::Design design = check::testing::TypicalParallel();
+  design.po = 10;
+  const check::CheckReport report = check::RunCheck(design, check::testing::kWorkedBand);
+  ASSERT_TRUE(report.stress);
+  ExpectEveryTextShown<check::MatchPoint>(kMatchFigures, report.at_design);
+  ExpectEveryTextShown<check::HarmonicPoint>(kHarmonicFigures, report.harmonics[0]);
+  ExpectEveryTextShown<check::PartStress>(kStressFigures, *report.stress);
+}
+
+TEST(FigureTable, PlacedFillsEveryPlace) {
+  EXPECT_EQ(Placed("{}ª armonica ({}f)", "3"), "3ª armonica (3f)");
+  EXPECT_EQ(Placed("perdita_ritorno_{}_db", "da"), "perdita_ritorno_da_db");
+  EXPECT_EQ(Placed("vc1_picco_v", "f"), "vc1_picco_v");
+}
+
+}  // namespace
+}  // namespace brevanto

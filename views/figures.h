@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one table of the check's figures. Each row says where a member of the check's
+// result shows: its key in the --json object, its column in the CSV batch, its Italian
+// name and unit in the check window, the design sheet and the terminal report, and the
+// kind of number each prints. Every front end makes its lines, keys and columns from these
+// rows, so a new figure is a new row here plus its computation in check/.
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/check_report.h"
+#include "check/harmonics.h"
+#include "check/match.h"
+#include "check/stress.h"
+#include "views/figure_line.h"
+#include "views/number_formats.h"
+
+namespace brevanto {
+
+template <class Source>
+struct Figure {
+  FigureValue (*value)(const Source&) = nullptr;
+  std::string_view json_key = {};  // empty: not in the JSON object
+  // Empty: not a CSV column. "{}" stands for where the figure is taken: "da", "f" or "a"
+  // for a match figure (the band's start, the design frequency, the band's end), the
+  // harmonic's order for a harmonic figure.
+  std::string_view csv_column = {};
+  std::string_view name = {};  // empty: not shown to a person; "{}" as in csv_column
+  std::string_view unit = {};  // UTF-8, empty for a pure number
+  NumberKind kind = NumberKind::kResult;
+  // The terminal's sweep table, one column a match figure; empty: not a column.
+  std::string_view sweep_heading = {};
+  NumberKind sweep_kind = NumberKind::kResult;
+  bool first = false;  // shown before the other named rows of its table
+};
+
+// The match at one frequency. Zt comes first where a person reads it: the match is judged
+// against the transistor's own impedance.
+inline constexpr std::array<Figure<check::MatchPoint>, 8> kMatchFigures{{
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return std::optional(p.f); },
+     .json_key = "f",
+     .sweep_heading = "f [MHz]",
+     .sweep_kind = NumberKind::kFixed3},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.zload; },
+     .json_key = "zload",
+     .name = "Zload vista dal collettore",
+     .unit = "Ω",
+     .kind = NumberKind::kComplexResult,
+     .sweep_heading = "Zload [Ω]",
+     .sweep_kind = NumberKind::kComplexFixed3},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.zt; },
+     .json_key = "zt",
+     .name = "Zt del transistor",
+     .unit = "Ω",
+     .kind = NumberKind::kComplexResult,
+     .sweep_heading = "Zt [Ω]",
+     .sweep_kind = NumberKind::kComplexFixed3,
+     .first = true},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.gamma; },
+     .json_key = "gamma"},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.gamma_magnitude; },
+     .name = "|Γ|",
+     .sweep_heading = "|Γ|",
+     .sweep_kind = NumberKind::kFixed4},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.return_loss_db; },
+     .json_key = "return_loss_db",
+     .csv_column = "perdita_ritorno_{}_db",
+     .name = "Perdita di ritorno",
+     .unit = "dB",
+     .sweep_heading = "p. ritorno [dB]",
+     .sweep_kind = NumberKind::kFixed2},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.vswr; },
+     .json_key = "vswr",
+     .name = "ROS (VSWR)",
+     .sweep_heading = "ROS",
+     .sweep_kind = NumberKind::kFixed3},
+    {.value = [](const check::MatchPoint& p) -> FigureValue { return p.mismatch_loss_db; },
+     .json_key = "mismatch_loss_db",
+     .name = "Perdita per disadattamento",
+     .unit = "dB",
+     .sweep_heading = "p. disad. [dB]",
+     .sweep_kind = NumberKind::kFixed4},
+}};
+
+// Where the CSV batch takes the match figures, with the point of the check each names.
+enum class MatchPlace { kBandStart, kDesign, kBandEnd };
+struct MatchPlaceName {
+  MatchPlace place;
+  std::string_view name;
+};
+inline constexpr std::array<MatchPlaceName, 3> kMatchPlaces{
+    {{MatchPlace::kBandStart, "da"}, {MatchPlace::kDesign, "f"}, {MatchPlace::kBandEnd, "a"}}};
+
+// Each harmonic beside its own match figures (kMatchFigures at n·f).
+inline constexpr std::array<Figure<check::HarmonicPoint>, 1> kHarmonicFigures{{
+    {.value = [](const check::HarmonicPoint& h) -> FigureValue { return h.attenuation_db; },
+     .json_key = "attenuation_db",
+     .csv_column = "attenuazione_{}f_db",
+     .name = "{}ª armonica ({}f)",
+     .unit = "dB"},
+}};
+
+// The orders of the harmonics the check reports, as the CSV columns name them.
+inline constexpr std::array<std::string_view, 2> kHarmonicOrders{"2", "3"};
+static_assert(kHarmonicOrders.size() == std::tuple_size_v<decltype(check::CheckReport::harmonics)>);
+
+// The part stress at Po.
+inline constexpr std::array<Figure<check::PartStress>, 8> kStressFigures{{
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.vc1_peak); },
+     .json_key = "vc1_peak",
+     .csv_column = "vc1_picco_v",
+     .name = "Tensione di picco su C1",
+     .unit = "V"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.vc2_peak); },
+     .json_key = "vc2_peak",
+     .csv_column = "vc2_picco_v",
+     .name = "Tensione di picco su C2",
+     .unit = "V"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.vl_peak); },
+     .json_key = "vl_peak",
+     .csv_column = "vl_picco_v",
+     .name = "Tensione di picco su L",
+     .unit = "V"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.il_rms); },
+     .json_key = "il_rms",
+     .csv_column = "il_eff_a",
+     .name = "Corrente efficace in L e C1",
+     .unit = "A"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.ic2_rms); },
+     .json_key = "ic2_rms",
+     .csv_column = "ic2_eff_a",
+     .name = "Corrente efficace in C2",
+     .unit = "A"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.irfc_rms); },
+     .json_key = "irfc_rms",
+     .csv_column = "irfc_eff_a",
+     .name = "Corrente efficace in RFC (parte RF)",
+     .unit = "A"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.vce_peak); },
+     .json_key = "vce_peak",
+     .csv_column = "vce_picco_v",
+     .name = "Tensione di picco al collettore",
+     .unit = "V"},
+    {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.ic_peak); },
+     .json_key = "ic_peak",
+     .csv_column = "ic_picco_a",
+     .name = "Corrente di picco al collettore",
+     .unit = "A"},
+}};
+
+// The pattern with every "{}" replaced by where.
+std::string Placed(std::string_view pattern, std::string_view where);
+
+// The named rows of the table as lines, the rows marked first before the others; "{}" in
+// a name stands for where.
+template <class Source>
+std::vector<FigureLine> FigureLines(std::span<const Figure<Source>> table, const Source& source,
+                                    std::string_view separator, std::string_view where = {}) {
+  std::vector<FigureLine> lines;
+  for (const bool first : {true, false}) {
+    for (const Figure<Source>& figure : table) {
+      if (figure.name.empty() || figure.first != first) continue;
+      lines.push_back({Placed(figure.name, where),
+                       FigureText(figure.value(source), figure.kind, separator), figure.unit});
+    }
+  }
+  return lines;
+}
+
+}  // namespace brevanto
