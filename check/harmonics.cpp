@@ -2,6 +2,7 @@
 #include "check/harmonics.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "calc/floating_point_guard.h"
 #include "check/impedance.h"
@@ -28,8 +29,9 @@ std::optional<double> Attenuation(const std::optional<Complex>& fundamental,
 std::array<HarmonicPoint, 2> Harmonics(const Design& design) {
   const std::optional<Complex> fundamental = OutputVoltageAt(design, design.f);
   std::array<HarmonicPoint, 2> result;
-  for (int k = 0; k < 2; ++k) {
-    const int n = k + 2;
+  for (std::size_t k = 0; k < result.size(); ++k) {
+    // The second and the third harmonic.
+    const int n = static_cast<int>(k) + 2;
     const double fn = n * design.f;
     result[k].n = n;
     result[k].match = MatchAt(design, fn);

@@ -26,3 +26,21 @@ if(BREVANTO_SANITIZE)
     add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
 endif()
+
+# The libraries and the programs' own sources are held to more than the tests, the
+# benchmarks and the fuzzer: no name that hides another, no silent narrowing or change of
+# sign, no C cast. Called once from the root, after every folder below is read, so that a
+# target added later to one of those folders is held to them too. Qt's headers come in as
+# system includes from its imported targets, so only the project's own code is judged.
+set(BREVANTO_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+function(brevanto_strict_warnings)
+  foreach(folder IN LISTS ARGN)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$|^EXECUTABLE$")
+        target_compile_options(${target} PRIVATE ${BREVANTO_STRICT_WARNINGS})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

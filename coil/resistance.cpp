@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "calc/floating_point_guard.h"
 #include "calc/units.h"
@@ -98,8 +99,9 @@ constexpr Row kInfiniteRow = {1.00, 1.05, 1.19, 1.395, 1.65, 1.93, 2.22, 2.51, 2
 // A row of the table at d/p in [0, 1], linear between its columns.
 double AlongRow(const Row& row, double wire_over_pitch) {
   const double position = wire_over_pitch * 10;
-  const int column = std::min(int(position), 9);
-  const double weight = position - column;
+  // position lies in [0, 10], so its whole part is a column of the row.
+  const std::size_t column = std::min(static_cast<std::size_t>(position), std::size_t{9});
+  const double weight = position - static_cast<double>(column);
   return row[column] + ((row[column + 1] - row[column]) * weight);
 }
 

@@ -49,7 +49,7 @@ std::optional<double> ReadRadixInteger(std::string_view s) {
   const bool hex = kind == 'H' || kind == 'h';
   const bool octal = kind == 'O' || kind == 'o';
   if (!hex && !octal) return 0.0;
-  const int radix = hex ? 16 : 8;
+  const std::uint64_t radix = hex ? 16 : 8;
   std::size_t count = 0;
   std::uint64_t value = 0;
   for (std::size_t i = 2; i < s.size(); ++i) {
