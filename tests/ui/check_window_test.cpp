@@ -109,6 +109,7 @@ class CheckWindowTest : public QObject {
   void files_data();
   void files();
   void sheetFromWindow();
+  void sheetMarksResultsOfOtherTexts();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -743,6 +744,23 @@ void CheckWindowTest::sheetFromWindow() {
         "da 140 a 148 MHz, 5 punti", "Perdita di ritorno [dB]"}) {
     QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
+}
+
+// Po typed again and "Calcola C1 e C2" clicked, not "Calcola Vce e Ic": the stress is that
+// of the new Po, and the sheet marks Vce and Ic, which belong to the old one.
+void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
+  TypicalUse();
+  Type("Text11", "20");
+  QCOMPARE(Click("Command2"), QStringList{});
+  Opener()->OpenCheck();
+  dialogs_.path = folder_->filePath("scheda.pdf");
+  QTest::mouseClick(InCheck<QAbstractButton>("saveSheet"), Qt::LeftButton);
+  QCOMPARE(dialogs_.messages, QStringList{});
+  const QString text = PdfText(dialogs_.path);
+  QVERIFY2(text.contains(QStringLiteral("a Po = 20 W")), qPrintable(text));
+  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 1);
+  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 1);
+  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 2);
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)
