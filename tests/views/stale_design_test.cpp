@@ -106,6 +106,8 @@ TEST_F(StaleDesign, TheCheckNamesWhatChangedInsteadOfAnyFigure) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    table = FieldTable();
+    records = ResultRecords();
     SetUp();
     Do(c.steps);
     const CheckView view = View();
@@ -115,8 +117,6 @@ TEST_F(StaleDesign, TheCheckNamesWhatChangedInsteadOfAnyFigure) {
                   view.inputs.empty() && view.results.empty() && view.report.sweep.empty());
     }
     EXPECT_EQ(Marked(), c.marked);
-    table = FieldTable();
-    records = ResultRecords();
   }
 }
 
