@@ -11,10 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "commands/clicks.h"
 #include "commands/field_table.h"
-#include "commands/match_capacitors_command.h"
-#include "commands/peak_swing_command.h"
-#include "commands/size_choke_and_inductor_command.h"
 #include "ui/check_window.h"
 
 namespace brevanto::bench {
@@ -23,17 +21,22 @@ namespace {
 
 constexpr int kEdits = 20;
 
-// The typical 144 MHz stage after the three clicks, with the window's "," for Vce and Ic.
-FieldTable TypicalUse() {
+struct Typical {
   FieldTable fields;
-  fields.SetText("Text9", "144");
-  fields.SetText("Text1", "5.5");
-  fields.SetText("Text4", "-118");
-  fields.SetText("Text11", "10");
-  SizeChokeAndInductorCommand(fields);
-  MatchCapacitorsCommand(fields);
-  PeakSwingCommand(fields);
-  return fields;
+  ResultRecords records;
+};
+
+// The typical 144 MHz stage after the three clicks, with the window's "," for Vce and Ic.
+Typical TypicalUse() {
+  Typical typical;
+  typical.fields.SetText("Text9", "144");
+  typical.fields.SetText("Text1", "5.5");
+  typical.fields.SetText("Text4", "-118");
+  typical.fields.SetText("Text11", "10");
+  for (const char* click : {"Command1", "Command2", "Command5"}) {
+    RunClick(*FindClick(click), typical.fields, typical.records);
+  }
+  return typical;
 }
 
 std::unique_ptr<QApplication> OwnApplication() {
@@ -48,8 +51,8 @@ std::unique_ptr<QApplication> OwnApplication() {
 // The median time of kEdits edits of the band's end, in milliseconds: each edit is one
 // keystroke's worth of text that changes the last digit of "A", then the whole window
 // painted. 0 when the edit never reached the window.
-double MedianEditMs(const FormFields& fields, int points) {
-  ui::CheckWindow window(fields);
+double MedianEditMs(const Typical& typical, int points) {
+  ui::CheckWindow window(typical.fields, typical.records);
   window.resize(1180, 860);
   window.show();
   auto* punti = window.findChild<QLineEdit*>(QStringLiteral("bandPoints"));
@@ -83,7 +86,7 @@ double MedianEditMs(const FormFields& fields, int points) {
 
 void PrintBandEditSummary() {
   const std::unique_ptr<QApplication> application = OwnApplication();
-  const FieldTable fields = TypicalUse();
+  const Typical typical = TypicalUse();
   struct Case {
     int points;
     double limit_ms;
@@ -93,7 +96,7 @@ void PrintBandEditSummary() {
       "1180x860, median of %d):\n",
       kEdits);
   for (const Case& c : {Case{201, 25}, Case{10001, 50}}) {
-    const double median = MedianEditMs(fields, c.points);
+    const double median = MedianEditMs(typical, c.points);
     std::printf("  %5d points: %7.1f ms  (limit %.0f ms)  %s\n", c.points, median, c.limit_ms,
                 median <= c.limit_ms ? "ok" : "TOO SLOW");
   }

@@ -61,7 +61,8 @@ std::string Results(const DesignRun& run) {
   for (FigureLine& input : InputLines(run.fields)) {
     if (IsSizedInductor(input)) lines.push_back(std::move(input));
   }
-  for (FigureLine& result : ResultLines(run.fields)) lines.push_back(std::move(result));
+  for (FigureLine& result : ResultLines(run.fields, run.records))
+    lines.push_back(std::move(result));
   std::erase_if(lines, [](const FigureLine& line) { return line.text.empty(); });
   if (lines.empty()) return {};
   return "\n" + std::string(kResultsHeading) + "\n" + AlignedTable(LineRows(lines), kIndent, "lrl");

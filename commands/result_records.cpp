@@ -61,6 +61,7 @@ MatchBelonging MatchBelongsToShownTexts(const ResultRecords& records, const Form
   if (c1 == nullptr || c2 == nullptr) return belonging;
   belonging.calculated = true;
   // The one command writes both from the same texts; C1's record speaks for the pair.
+  belonging.model = c1->model;
   belonging.model_changed = c1->model != form.SelectedModel();
   for (const InputText& input : c1->inputs) {
     std::string now = form.Text(input.control);
@@ -69,6 +70,18 @@ MatchBelonging MatchBelongsToShownTexts(const ResultRecords& records, const Form
   const bool results_shown = form.Text(kC1) == c1->result && form.Text(kC2) == c2->result;
   belonging.belongs = results_shown && !belonging.model_changed && belonging.changed.empty();
   return belonging;
+}
+
+bool ResultBelongsToShownTexts(const ResultRecords& records, const FormFields& form,
+                               std::string_view label) {
+  const ResultRecord* record = records.Find(label);
+  if (record == nullptr || form.Text(label) != record->result) return false;
+  // "Calcola Vce e Ic" reads the same boxes in either model; "Calcola C1 e C2" does not.
+  if (InputsOf(label, record->model) != InputsOf(label, form.SelectedModel())) return false;
+  for (const InputText& input : record->inputs) {
+    if (form.Text(input.control) != input.text) return false;
+  }
+  return true;
 }
 
 }  // namespace brevanto

@@ -62,10 +62,17 @@ struct MatchBelonging {
   bool belongs = false;
   bool calculated = false;  // C1 and C2 both have a record
   bool model_changed = false;
-  std::vector<ChangedInput> changed;  // in the command's reading order
+  TransistorModel model = TransistorModel::ParallelModel;  // the model C1 and C2 were calculated in
+  std::vector<ChangedInput> changed;                       // in the command's reading order
   explicit operator bool() const { return belongs; }
 };
 
 MatchBelonging MatchBelongsToShownTexts(const ResultRecords& records, const FormFields& form);
+
+// Whether a result label still shows what its command wrote from the texts shown now: the
+// label's text as written, every box its command read as it was then, and a model that
+// has the command read the same boxes. False for a label without a record.
+bool ResultBelongsToShownTexts(const ResultRecords& records, const FormFields& form,
+                               std::string_view label);
 
 }  // namespace brevanto

@@ -17,6 +17,7 @@
 #include "formats/utf8.h"
 #include "pictures/circuit_drawing.h"
 #include "pictures/sans_serif_font.h"
+#include "views/field_listing.h"
 
 namespace brevanto::sheet {
 
@@ -40,10 +41,13 @@ struct Row {
   QString unit;
 };
 
+// A result calculated from other texts than those beside it says so after its unit.
 std::vector<Row> Rows(const std::vector<FigureLine>& lines) {
   std::vector<Row> rows;
   for (const FigureLine& line : lines) {
-    rows.push_back({FromUtf8(line.name), FromUtf8(line.text), FromUtf8(line.unit)});
+    QString unit = FromUtf8(line.unit);
+    if (line.stale) unit += FromUtf8(kStaleMark);
+    rows.push_back({FromUtf8(line.name), FromUtf8(line.text), unit});
   }
   return rows;
 }
@@ -87,7 +91,13 @@ class Page {
       text_width =
           std::max(text_width, (metrics.horizontalAdvance(row.text) * 25.4) / kDotsPerInch + 1);
     }
-    const double unit_width = 8;
+    // Units are short; a unit with a note after it takes the room it needs.
+    const QFontMetricsF unit_metrics(font, painter_.device());
+    double unit_width = 8;
+    for (const Row& row : rows) {
+      unit_width = std::max(unit_width,
+                            (unit_metrics.horizontalAdvance(row.unit) * 25.4) / kDotsPerInch + 1);
+    }
     const double name_width = width - text_width - unit_width - 2;
     bool shaded = false;
     for (const Row& row : rows) {

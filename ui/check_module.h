@@ -11,6 +11,7 @@
 
 #include "check/design.h"
 #include "commands/form_fields.h"
+#include "commands/result_records.h"
 
 namespace brevanto::ui {
 
@@ -26,11 +27,12 @@ class CheckPanel : public QWidget {
 
 // The module's entry points, found under the C name kCheckModuleEntry.
 struct CheckModule {
-  // A new top-level check window over `fields`, which must outlive it.
-  CheckPanel* (*open_window)(const FormFields& fields);
+  // A new top-level check window over `fields` and the records of its results, which must
+  // outlive it.
+  CheckPanel* (*open_window)(const FormFields& fields, const ResultRecords& records);
   // Asks for a path and saves the design sheet of the fields over `band` (f ± 5 % when
-  // there is none).
-  void (*save_sheet)(QWidget* parent, const FormFields& fields,
+  // there is none); when they make no design, says why instead.
+  void (*save_sheet)(QWidget* parent, const FormFields& fields, const ResultRecords& records,
                      const std::optional<check::Band>& band);
 };
 

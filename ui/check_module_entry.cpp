@@ -9,13 +9,15 @@
 
 namespace {
 
-brevanto::ui::CheckPanel* OpenWindow(const brevanto::FormFields& fields) {
-  return new brevanto::ui::CheckWindow(fields);
+brevanto::ui::CheckPanel* OpenWindow(const brevanto::FormFields& fields,
+                                     const brevanto::ResultRecords& records) {
+  return new brevanto::ui::CheckWindow(fields, records);
 }
 
 void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
+               const brevanto::ResultRecords& records,
                const std::optional<brevanto::check::Band>& band) {
-  brevanto::ui::SaveDesignSheet(parent, brevanto::CheckViewFromFields(fields, band));
+  brevanto::ui::SaveDesignSheet(parent, brevanto::CheckViewFromFields(fields, records, band));
 }
 
 constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};

@@ -50,7 +50,7 @@ void CheckOpener::OpenCheck() {
   if (!check_) {
     const CheckModule* module = LoadCheckModule(&window_);
     if (module == nullptr) return;
-    check_.reset(module->open_window(fields_));
+    check_.reset(module->open_window(fields_, window_.Records()));
     check_->setWindowIcon(window_.windowIcon());
   } else {
     check_->Refresh();
@@ -61,13 +61,14 @@ void CheckOpener::OpenCheck() {
 }
 
 void CheckOpener::CopyResults() {
-  QGuiApplication::clipboard()->setText(FromUtf8(FieldsAsText(fields_)));
+  QGuiApplication::clipboard()->setText(FromUtf8(FieldsAsText(fields_, window_.Records())));
 }
 
 void CheckOpener::SaveSheet() {
   const CheckModule* module = LoadCheckModule(&window_);
   if (module == nullptr) return;
-  module->save_sheet(&window_, fields_, check_ ? check_->TypedBand() : std::nullopt);
+  module->save_sheet(&window_, fields_, window_.Records(),
+                     check_ ? check_->TypedBand() : std::nullopt);
 }
 
 void CheckOpener::Follow() {

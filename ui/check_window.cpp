@@ -148,8 +148,8 @@ void SetChart(QChartView& view, QChart* chart) {
   delete old;
 }
 
-QString FieldText(const FormFields& fields, std::string_view control) {
-  return FromUtf8(fields.Text(control));
+QString ShownField(const CheckView& view, std::string_view control) {
+  return FromUtf8(ShownText(view, control));
 }
 
 QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* parent) {
@@ -163,8 +163,8 @@ QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* pare
 
 }  // namespace
 
-CheckWindow::CheckWindow(const FormFields& fields, QWidget* parent)
-    : CheckPanel(parent, Qt::Window), fields_(fields) {
+CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records, QWidget* parent)
+    : CheckPanel(parent, Qt::Window), fields_(fields), records_(records) {
   setObjectName(QStringLiteral("CheckWindow"));
   setWindowTitle(QStringLiteral("Brevanto : verifica della rete"));
   setAccessibleName(windowTitle());
@@ -308,11 +308,11 @@ QBoxLayout* CheckWindow::BuildButtons() {
 }
 
 void CheckWindow::Refresh() {
-  const CheckView fresh = CheckViewFromFields(fields_, std::nullopt);
+  const CheckView fresh = CheckViewFromFields(fields_, records_, std::nullopt);
   // A typed band holds for the design frequency it was typed for; a new f brings back
   // f ± 5 %.
   if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
-  view_ = typed_band_ ? CheckViewFromFields(fields_, typed_band_) : fresh;
+  view_ = typed_band_ ? CheckViewOverBand(fresh, *typed_band_) : fresh;
   ShowBand();
   ShowFigures();
 }
@@ -329,16 +329,26 @@ void CheckWindow::BandEdited() {
   const BandReading reading = ReadBand(from_->text().toStdString(), to_->text().toStdString(),
                                        points_->text().toStdString());
   if (!reading.band) {
-    // The charts keep the last good band.
+    // The charts keep the last good band, which the boxes no longer show: no file is
+    // written from it.
     band_message_->setText(FromUtf8(reading.message));
+    EnableFiles(reading.message);
     return;
   }
   band_message_->clear();
   if (!view_) return;
   typed_band_ = reading.band;
   band_frequency_ = view_.design.f;
-  view_ = CheckViewFromFields(fields_, typed_band_);
+  // The design held since the last click: text typed in Form1 meanwhile stays out.
+  view_ = CheckViewOverBand(view_, *typed_band_);
   ShowFigures();
+}
+
+void CheckWindow::EnableFiles(std::string_view reason) {
+  file_buttons_->setEnabled(reason.empty());
+  for (QPushButton* button : file_buttons_->findChildren<QPushButton*>()) {
+    button->setToolTip(FromUtf8(reason));
+  }
 }
 
 void CheckWindow::ShowFigures() {
@@ -346,17 +356,19 @@ void CheckWindow::ShowFigures() {
   gap_->setVisible(!complete);
   gap_->setText(FromUtf8(view_.gap));
   figures_->setVisible(complete);
-  file_buttons_->setEnabled(complete);
+  EnableFiles(view_.gap);
   if (!complete) return;
 
-  const std::string separator = fields_.DecimalSeparator();
+  const std::string& separator = view_.separator;
   using namespace field;
+  const TransistorModel model =
+      view_.series ? TransistorModel::SeriesModel : TransistorModel::ParallelModel;
   network_->setText(QStringLiteral("La rete come la mostra la finestra principale (modello %1): "
                                    "RFC %2 nH, L %3 nH, C1 %4 pF, C2 %5 pF, Lpar %6 nH, Ro %7 Ω.")
-                        .arg(FromUtf8(ModelName(fields_.SelectedModel())),
-                             FieldText(fields_, kChoke), FieldText(fields_, kInductor),
-                             FieldText(fields_, kC1), FieldText(fields_, kC2),
-                             FieldText(fields_, kLpar), FieldText(fields_, kLoad)));
+                        .arg(FromUtf8(ModelName(model)), ShownField(view_, kChoke),
+                             ShownField(view_, kInductor), ShownField(view_, kC1),
+                             ShownField(view_, kC2), ShownField(view_, kLpar),
+                             ShownField(view_, kLoad)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
@@ -369,12 +381,12 @@ void CheckWindow::ShowFigures() {
       QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
           .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude, separator))));
 
-  match_heading_->setText(FromUtf8(MatchHeading(fields_.Text(kFrequency))));
+  match_heading_->setText(FromUtf8(MatchHeading(ShownText(view_, kFrequency))));
   Fill(*match_, view_.match);
 
   const bool stressed = !view_.stress.empty();
-  stress_heading_->setText(
-      FromUtf8(stressed ? StressHeading(fields_.Text(kOutputPower)) : std::string(kStressHeading)));
+  stress_heading_->setText(FromUtf8(stressed ? StressHeading(ShownText(view_, kOutputPower))
+                                             : std::string(kStressHeading)));
   stress_->setVisible(stressed);
   Fill(*stress_, view_.stress);
   stress_note_->setVisible(stressed);

@@ -4,13 +4,16 @@
 // of its own. Two charts over the band (return loss, and Γ on polar axes), the match at
 // the design frequency, the part stress at Po, the harmonic attenuation, the band boxes,
 // and the buttons that write the SPICE netlist, the Touchstone file and the design sheet.
-// It reads Form1's fields only when told to (Refresh), never while the user types there;
-// when the texts make no design it shows one line that says what is missing instead of
-// any figure.
+// It reads Form1's fields only when told to (Refresh), never while the user types there:
+// a band edit checks again the design it holds. When the texts make no design, or C1 and
+// C2 were calculated from other texts, it shows one line that says so instead of any
+// figure.
 #include <optional>
+#include <string_view>
 
 #include "check/design.h"
 #include "commands/form_fields.h"
+#include "commands/result_records.h"
 #include "ui/check_module.h"
 #include "views/check_view.h"
 
@@ -32,8 +35,8 @@ class CheckWindow final : public CheckPanel {
   Q_OBJECT
 
  public:
-  // A top-level window of its own; `fields` must outlive it.
-  explicit CheckWindow(const FormFields& fields, QWidget* parent = nullptr);
+  // A top-level window of its own; `fields` and the records of its results must outlive it.
+  CheckWindow(const FormFields& fields, const ResultRecords& records, QWidget* parent = nullptr);
 
   // The check of the texts now in the fields.
   void Refresh() override;
@@ -50,8 +53,11 @@ class CheckWindow final : public CheckPanel {
   void BandEdited();
   void ShowFigures();
   void ShowBand();
+  // The files' buttons enabled, or disabled with the reason as their tooltip.
+  void EnableFiles(std::string_view reason);
 
   const FormFields& fields_;
+  const ResultRecords& records_;
   CheckView view_;
   std::optional<check::Band> typed_band_;
   double band_frequency_ = 0;  // the design frequency that typed_band_ was typed for

@@ -2,6 +2,7 @@
 #include "views/check_view.h"
 
 #include "views/design_from_fields.h"
+#include "views/stale_match.h"
 
 namespace brevanto {
 
@@ -27,9 +28,22 @@ std::string StressGap(const DesignReading& reading, bool stress_computed) {
   return std::string(kNoStressLine);
 }
 
+// The report and its figures of the view's design over the view's band.
+void Analyse(CheckView& view) {
+  view.report = check::RunCheck(view.design, view.band);
+  view.match = FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, view.separator);
+  view.stress.clear();
+  if (view.report.stress) {
+    view.stress =
+        FigureLines<check::PartStress>(kStressFigures, *view.report.stress, view.separator);
+  }
+  view.harmonics = HarmonicLines(view.report, view.separator);
+}
+
 }  // namespace
 
-CheckView CheckViewFromFields(const FormFields& form, const std::optional<check::Band>& band) {
+CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
+                              const std::optional<check::Band>& band) {
   CheckView view;
   view.series = form.SelectedModel() == TransistorModel::SeriesModel;
   const DesignReading reading = DesignFromFields(form);
@@ -46,19 +60,35 @@ CheckView CheckViewFromFields(const FormFields& form, const std::optional<check:
     view.gap = kFrequencyTooHighLine;
     return view;
   }
-  const std::string separator = form.DecimalSeparator();
+  // C1 and C2 of other texts would give figures of a network that no one designed.
+  if (const MatchBelonging belonging = MatchBelongsToShownTexts(records, form); !belonging) {
+    view.gap = StaleMatchLine(belonging, form);
+    return view;
+  }
+  view.separator = form.DecimalSeparator();
   view.design = reading.design;
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
-  view.report = check::RunCheck(view.design, view.band);
   view.inputs = InputLines(form);
-  view.results = ResultLines(form);
-  view.match = FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, separator);
-  if (view.report.stress) {
-    view.stress = FigureLines<check::PartStress>(kStressFigures, *view.report.stress, separator);
-  }
+  view.results = ResultLines(form, records);
+  Analyse(view);
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
-  view.harmonics = HarmonicLines(view.report, separator);
   return view;
+}
+
+CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
+  if (!view || !check::IsValidBand(band)) return view;
+  view.band = band;
+  Analyse(view);
+  return view;
+}
+
+std::string_view ShownText(const CheckView& view, std::string_view control) {
+  for (const auto* lines : {&view.inputs, &view.results}) {
+    for (const FigureLine& line : *lines) {
+      if (line.control == control) return line.text;
+    }
+  }
+  return {};
 }
 
 }  // namespace brevanto

@@ -11,6 +11,7 @@
 #include "check/check_report.h"
 #include "check/design.h"
 #include "commands/form_fields.h"
+#include "commands/result_records.h"
 #include "views/check_headings.h"
 #include "views/field_listing.h"
 #include "views/figure_line.h"
@@ -23,20 +24,33 @@ struct CheckView {
   // empty.
   std::string gap;
   bool series = false;
+  std::string separator;  // the decimal separator of the figures
   check::Design design;
   check::Band band;
   check::CheckReport report;
-  std::vector<FigureLine> inputs;
-  std::vector<FigureLine> results;
-  std::vector<FigureLine> match;   // at the design frequency
-  std::vector<FigureLine> stress;  // empty when stress_gap says why
+  std::vector<FigureLine> inputs;   // the input texts shown when the view was made
+  std::vector<FigureLine> results;  // the result texts, each marked when it is stale
+  std::vector<FigureLine> match;    // at the design frequency
+  std::vector<FigureLine> stress;   // empty when stress_gap says why
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
   explicit operator bool() const { return gap.empty(); }
 };
 
-// The check over `band`, or over the default band of the design's frequency when there
-// is none or it is not valid. Figures use form.DecimalSeparator().
-CheckView CheckViewFromFields(const FormFields& form, const std::optional<check::Band>& band);
+// The check of the texts shown over `band`, or over the default band of the design's
+// frequency when there is none or it is not valid. Figures use form.DecimalSeparator().
+// The design is analysed only when C1 and C2 belong to the texts shown (records say what
+// they were calculated from); otherwise the gap names what changed.
+CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
+                              const std::optional<check::Band>& band);
+
+// The design the view holds, checked over another band; reads no field, so what was typed
+// since the view was made stays out of it. A band that is not valid, or a view with a gap,
+// gives the view as it is.
+CheckView CheckViewOverBand(CheckView view, const check::Band& band);
+
+// The text a field showed when the view was made, as the view lists it; empty for a field
+// it does not list.
+std::string_view ShownText(const CheckView& view, std::string_view control);
 
 }  // namespace brevanto

@@ -2,6 +2,7 @@
 #include "views/field_listing.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 
 #include "entry/field_names.h"
@@ -59,9 +60,10 @@ void Append(std::string& text, const std::vector<FigureLine>& lines) {
   for (const FigureLine& line : lines) {
     text.append(line.name).append(" = ");
     if (line.text.empty()) {
-      text.append("(vuoto)");
+      text.append(kEmptyFieldText);
     } else {
       text.append(line.text).append(" ").append(line.unit);
+      if (line.stale) text.append(kStaleMark);
     }
     text.append("\n");
   }
@@ -78,15 +80,30 @@ std::vector<FigureLine> InputLines(const FormFields& form) {
   return Lines(form, kParallelInputs);
 }
 
-std::vector<FigureLine> ResultLines(const FormFields& form) {
-  return Lines(form, kResults);
+std::string_view FieldName(std::string_view control) {
+  for (std::span<const Named> fields :
+       {std::span<const Named>(kParallelInputs), std::span<const Named>(kSeriesInputs),
+        std::span<const Named>(kResults)}) {
+    for (const Named& field : fields) {
+      if (field.control == control) return field.name;
+    }
+  }
+  return control;
 }
 
-std::string FieldsAsText(const FormFields& form) {
+std::vector<FigureLine> ResultLines(const FormFields& form, const ResultRecords& records) {
+  std::vector<FigureLine> lines = Lines(form, kResults);
+  for (FigureLine& line : lines) {
+    line.stale = !line.text.empty() && !ResultBelongsToShownTexts(records, form, line.control);
+  }
+  return lines;
+}
+
+std::string FieldsAsText(const FormFields& form, const ResultRecords& records) {
   std::string text = "Modello del transistor: ";
   text.append(ModelName(form.SelectedModel())).append("\n");
   Append(text, InputLines(form));
-  Append(text, ResultLines(form));
+  Append(text, ResultLines(form, records));
   return text;
 }
 

@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "commands/form_fields.h"
+#include "commands/result_records.h"
 #include "views/figure_line.h"
 
 namespace brevanto {
+
+// What follows a result that no longer belongs to the texts shown, after its unit.
+inline constexpr std::string_view kStaleMark = " (da ricalcolare)";
+// What an empty field reads as in a listing.
+inline constexpr std::string_view kEmptyFieldText = "(vuoto)";
 
 // "parallelo" or "serie".
 std::string_view ModelName(TransistorModel model);
@@ -18,11 +24,17 @@ std::string_view ModelName(TransistorModel model);
 // f, the transistor's values of the selected model, Ro, Lpar, RFC, L and Po.
 std::vector<FigureLine> InputLines(const FormFields& form);
 
-// C1, C2, Req, Xeq, R, X, Vce picco and Ic picco.
-std::vector<FigureLine> ResultLines(const FormFields& form);
+// The name a listing gives an input box or a result label ("f", "RFC", "Vce picco"), or
+// the control's own name for any other control.
+std::string_view FieldName(std::string_view control);
+
+// C1, C2, Req, Xeq, R, X, Vce picco and Ic picco; a result that shows a text its record
+// does not account for (ResultBelongsToShownTexts) is marked stale.
+std::vector<FigureLine> ResultLines(const FormFields& form, const ResultRecords& records);
 
 // "Modello del transistor: parallelo", then one "name = text unit" line a field, inputs
-// first; an empty field reads "name = (vuoto)". Every line ends with "\n".
-std::string FieldsAsText(const FormFields& form);
+// first; an empty field reads "name = (vuoto)", a stale result ends with kStaleMark.
+// Every line ends with "\n".
+std::string FieldsAsText(const FormFields& form, const ResultRecords& records);
 
 }  // namespace brevanto

@@ -12,6 +12,9 @@ struct FigureLine {
   std::string text;               // as shown, possibly empty for a field
   std::string_view unit;          // UTF-8, empty for a pure number
   std::string_view control = {};  // the window's control, for a field's text
+  // A result whose command read other texts than those shown now: it no longer belongs to
+  // the inputs beside it.
+  bool stale = false;
 };
 
 }  // namespace brevanto

@@ -97,15 +97,19 @@ class CheckWindowTest : public QObject {
   void follows();
   void band_data();
   void band();
+  void bandEditKeepsTheDesignHeld_data();
+  void bandEditKeepsTheDesignHeld();
+  void staleDesign();
   void figures_data();
   void figures();
-  void absentFigures();
+  void negativeRl();
   void chartsShowTheFocus();
   void copyResults_data();
   void copyResults();
   void files_data();
   void files();
   void sheetFromWindow();
+  void sheetMarksResultsOfOtherTexts();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -324,9 +328,8 @@ void CheckWindowTest::follows_data() {
   QTest::newRow("Dimensiona RFC e L after a new RL")
       << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
       << QStringList{"Text1=6"} << "Command1" << typical + " | " + kNoPower
-      << "RFC 46.4E+00 nH, L 32.9E+00 nH, C1 46.4E+00 pF, C2 57.2E+00 pF, Lpar 6 nH, Ro 50 Ω. | "
-         "14,5E+00 | " +
-             QString(kNoPower);
+      << "gap: C1 e C2 sono stati calcolati con altri valori (RL era 5.5, ora 6; RFC era "
+         "42.6E+00, ora 46.4E+00; L era 31.7E+00, ora 32.9E+00): premere \"Calcola C1 e C2\"";
   QTest::newRow("Azzera") << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1",
                                          "Command2"}
                           << QStringList{} << "Command3" << typical + " | " + kNoPower
@@ -464,14 +467,88 @@ void CheckWindowTest::band() {
   PasteBand(box, text);
   QCOMPARE(InCheck<QLabel>("bandMessage")->text(), message);
   QCOMPARE(Sweep(), sweep);
+  // No file of a band the boxes do not show: the buttons say why they are disabled.
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet"}) {
+    QCOMPARE(InCheck<QAbstractButton>(name)->isEnabled(), message.isEmpty());
+    QCOMPARE(InCheck<QAbstractButton>(name)->toolTip(), message);
+  }
 
   // The band holds for this f after a button; a new f brings back its default band.
   Click("Command2");
   QCOMPARE(Sweep(), sweep);
+  QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
   Type("Text9", "150");
   Click("Command1");
+  Click("Command2");
   QCOMPARE(InCheck<QLineEdit>("bandFrom")->text(), QStringLiteral("142.5"));
   QCOMPARE(Sweep(), QStringLiteral("142.5 157.5 21"));
+}
+
+// Text typed in Form1 and not yet clicked stays out of the check: a band edit checks again
+// the design the window holds.
+void CheckWindowTest::bandEditKeepsTheDesignHeld_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("f") << "Text9"
+                     << "150";
+  QTest::newRow("RFC") << "Text7"
+                       << "50";
+  QTest::newRow("Po") << "Text11"
+                      << "20";
+}
+
+void CheckWindowTest::bandEditKeepsTheDesignHeld() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  TypicalUse();
+  Opener()->OpenCheck();
+  const QString shown = Shown();
+  Type(box, text);
+  PasteBand("bandPoints", "5");
+  QCOMPARE(Sweep(), QStringLiteral("136.8 151.2 5"));
+  QCOMPARE(Shown(), shown);
+  QCOMPARE(Check()->View().design.f, 144.0);
+  QCOMPARE(Check()->View().design.rfc, 42.6);
+  QCOMPARE(Check()->View().design.po.value_or(0), 10.0);
+}
+
+// The typical use, then 150 in f and "Dimensiona RFC e L": C1 and C2 shown are those of
+// 144 MHz, so the check shows one line naming what changed, no figure, and writes no file.
+void CheckWindowTest::staleDesign() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Type("Text9", "150");
+  QCOMPARE(Click("Command1"), QStringList{});
+  const QString line =
+      "C1 e C2 sono stati calcolati con altri valori (f era 144, ora 150; RFC era 42.6E+00, ora "
+      "40.8E+00; L era 31.7E+00, ora 29.7E+00): premere \"Calcola C1 e C2\"";
+  QCOMPARE(Shown(), "gap: " + line);
+  for (const char* name : {"match", "stress", "harmonics", "returnLossChart", "network"}) {
+    QVERIFY2(!InCheck<QWidget>(name)->isVisibleTo(Check()), name);
+  }
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet"}) {
+    QVERIFY2(!InCheck<QAbstractButton>(name)->isEnabled(), name);
+    QCOMPARE(InCheck<QAbstractButton>(name)->toolTip(), line);
+  }
+  // The main window's "Salva la scheda di progetto…" gives the same line, and no sheet.
+  Opener()->SaveSheet();
+  QCOMPARE(dialogs_.asked.size(), 0);
+  QCOMPARE(dialogs_.messages, QStringList{line});
+  // "Copia i risultati" keeps every text, marking the results of other texts.
+  Opener()->CopyResults();
+  const QString copied = QApplication::clipboard()->text();
+  for (const char* expected :
+       {"\nf = 150 MHz\n", "\nRFC = 40.8E+00 nH\n", "\nC1 = 46.4E+00 pF (da ricalcolare)\n",
+        "\nVce picco = 10,5E+00 V (da ricalcolare)\n"}) {
+    QVERIFY2(copied.contains(QString::fromUtf8(expected)), qPrintable(copied));
+  }
+
+  // "Calcola C1 e C2" makes it one design again.
+  QCOMPARE(Click("Command2"), QStringList{});
+  QVERIFY(!Shown().startsWith("gap: "));
+  QCOMPARE(Check()->View().design.f, 150.0);
+  QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
+  QCOMPARE(InCheck<QAbstractButton>("saveSheet")->toolTip(), QString());
 }
 
 // The figures shown are check/'s for the typical uses of both models, with the locale's
@@ -528,16 +605,18 @@ void CheckWindowTest::figures() {
   QCOMPARE(InCheck<QLabel>("seriesNote")->isHidden(), !series);
 }
 
-// A transistor that delivers no power has no Γ: the charts stay empty and the figures made
-// from Γ show a dash.
-void CheckWindowTest::absentFigures() {
+// A transistor that delivers no power has no conjugate match: typed over the typical use,
+// C1 and C2 shown belong to another RL, and "Calcola C1 e C2" empties them. The check never
+// analyses such a mix (the dash of a figure that does not exist is views_test's).
+void CheckWindowTest::negativeRl() {
   TypicalUse();
   Type("Text1", "-5.5");
   Opener()->OpenCheck();
-  QCOMPARE(Cell("match", 2), QStringLiteral("—"));
-  QCOMPARE(Cell("match", 3), QStringLiteral("—"));
-  QVERIFY(!InCheck<QWidget>("returnLossChart")->isHidden());
-  QVERIFY(!Check()->grab().isNull());
+  QCOMPARE(Shown(), QStringLiteral("gap: C1 e C2 sono stati calcolati con altri valori (RL era "
+                                   "5.5, ora -5.5): premere \"Calcola C1 e C2\""));
+  QCOMPARE(Click("Command2"),
+           QStringList{"Con questi valori non è possibile l'adattamento coniugato"});
+  QCOMPARE(Shown(), QStringLiteral("gap: Calcolare prima C1 e C2 (\"Calcola C1 e C2\")"));
 }
 
 // A chart in the Tab chain draws a frame in the highlight colour while it has the focus.
@@ -665,6 +744,23 @@ void CheckWindowTest::sheetFromWindow() {
         "da 140 a 148 MHz, 5 punti", "Perdita di ritorno [dB]"}) {
     QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
+}
+
+// Po typed again and "Calcola C1 e C2" clicked, not "Calcola Vce e Ic": the stress is that
+// of the new Po, and the sheet marks Vce and Ic, which belong to the old one.
+void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
+  TypicalUse();
+  Type("Text11", "20");
+  QCOMPARE(Click("Command2"), QStringList{});
+  Opener()->OpenCheck();
+  dialogs_.path = folder_->filePath("scheda.pdf");
+  QTest::mouseClick(InCheck<QAbstractButton>("saveSheet"), Qt::LeftButton);
+  QCOMPARE(dialogs_.messages, QStringList{});
+  const QString text = PdfText(dialogs_.path);
+  QVERIFY2(text.contains(QStringLiteral("a Po = 20 W")), qPrintable(text));
+  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 1);
+  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 1);
+  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 2);
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)

@@ -9,6 +9,20 @@
 namespace brevanto::testing {
 namespace {
 
+// Records as if "Calcola C1 e C2" had just read the texts shown and written C1 and C2, so
+// that results set by hand make a design.
+ResultRecords MatchRecordedFrom(const FieldTable& form) {
+  TextsRead read;
+  for (std::string_view control : InputsOf("Label31", form.SelectedModel())) {
+    read.emplace_back(control, form.Texts().at(std::string(control)));
+  }
+  ResultRecords records;
+  for (const char* label : {"Label31", "Label32"}) {
+    records.Written(label, form.Texts().at(label), form.SelectedModel(), read);
+  }
+  return records;
+}
+
 struct AbsentCase {
   const char* name;
   Texts texts;  // over the typical use's shown values
@@ -25,7 +39,7 @@ class CheckViewAbsent : public CommandTest, public ::testing::WithParamInterface
 TEST_P(CheckViewAbsent, ShowsADashAndNeverInfOrNan) {
   Set(kTypical);
   Set(GetParam().texts);
-  const CheckView view = CheckViewFromFields(form, std::nullopt);
+  const CheckView view = CheckViewFromFields(form, MatchRecordedFrom(form), std::nullopt);
   ASSERT_TRUE(view) << view.gap;
   std::vector<std::size_t> absent;
   for (std::size_t row = 0; row < view.match.size(); ++row) {
@@ -70,7 +84,7 @@ TEST(CheckViewGap, OneLineForWhatIsMissing) {
     FieldTable form;
     for (const auto& [control, text] : kTypical) form.SetText(control, text);
     for (const auto& [control, text] : c.texts) form.SetText(control, text);
-    const CheckView view = CheckViewFromFields(form, std::nullopt);
+    const CheckView view = CheckViewFromFields(form, MatchRecordedFrom(form), std::nullopt);
     SCOPED_TRACE(c.texts.front().first + "=" + c.texts.front().second);
     EXPECT_EQ(view.gap, c.gap);
     EXPECT_EQ(view.stress_gap, c.stress_gap);
