@@ -32,17 +32,17 @@ ChokeAndInductor Finish(double w, Complex z1, double xrfc, bool earlier_steps_fi
 
 }  // namespace
 
-ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl, double second) {
+ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl, double cl_or_xl) {
   const double w = AngularFactor(f);
   if (model == TransistorModel::ParallelModel) {
-    const double cl = second;
+    const double cl = cl_or_xl;
     const std::optional<double> xcl = CapacitiveReactance(w, cl);
     const double xrfc = kChokeReactanceFactor * rl;
     const Complex z1 = ResistanceInParallel(rl, xcl);
     return Finish(w, z1, xrfc, AllFinite({xcl.value_or(0), xrfc}));
   }
 
-  const double xl = second;
+  const double xl = cl_or_xl;
   if (rl == 0) return {SizingLimit::SeriesResistanceZero, 0, 0};
   double s = (rl * rl) + (xl * xl);
   if (s == 0) s = kZeroDenominatorGuard;

@@ -26,8 +26,8 @@ struct ChokeAndInductor {
   explicit operator bool() const { return limit == SizingLimit::None; }
 };
 
-// second is CL (pF) in the parallel model and XL (ohm) in the series model. A CL of 0
+// cl_or_xl is CL (pF) in the parallel model and XL (ohm) in the series model. A CL of 0
 // and an XL of 0 are open branches in the parallel equivalent, not limits.
-ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl, double second);
+ChokeAndInductor SizeChokeAndInductor(TransistorModel model, double f, double rl, double cl_or_xl);
 
 }  // namespace brevanto

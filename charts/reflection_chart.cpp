@@ -27,14 +27,11 @@ double ChartAngle(double degrees) {
   return position < 0 ? position + 360 : position;
 }
 
-PolarPoint ToPolar(const Complex& gamma) {
-  const double degrees = (std::atan2(gamma.im, gamma.re) * 180) / kPi;
-  return PolarPoint{ChartAngle(degrees), std::hypot(gamma.re, gamma.im)};
-}
-
-std::optional<PolarPoint> ToPolar(const std::optional<Complex>& gamma) {
-  if (!gamma) return std::nullopt;
-  return ToPolar(*gamma);
+// Γ of a match point on the chart: its angle, and the |Γ| the point already holds.
+std::optional<PolarPoint> ToPolar(const check::MatchPoint& match) {
+  if (!match.gamma || !match.gamma_magnitude) return std::nullopt;
+  const double degrees = (std::atan2(match.gamma->im, match.gamma->re) * 180) / kPi;
+  return PolarPoint{ChartAngle(degrees), *match.gamma_magnitude};
 }
 
 QCategoryAxis* AngleAxis() {
@@ -118,7 +115,8 @@ std::vector<std::vector<PolarPoint>> ReflectionStretches(
   // the right half of the plane, 360 from the left.
   double seam_end = 0;
   for (const check::MatchPoint& match : sweep) {
-    if (!match.gamma) {
+    const std::optional<PolarPoint> polar = ToPolar(match);
+    if (!polar) {
       after_gap = true;
       continue;
     }
@@ -146,7 +144,7 @@ std::vector<std::vector<PolarPoint>> ReflectionStretches(
       }
     }
     if (gamma.re != 0) seam_end = gamma.re > 0 ? 0 : 360;
-    PolarPoint point = ToPolar(gamma);
+    PolarPoint point = *polar;
     if (OnSeamRay(gamma)) point.angle = seam_end;
     stretches.back().push_back(point);
     previous = gamma;
@@ -207,9 +205,8 @@ void ReflectionChart::Plot(const check::Design& design, const check::Band& band)
   ShowStretches(*this, trace_, stretches, QString());
 
   markers_.clear();
-  const std::optional<PolarPoint> start =
-      sweep.empty() ? std::nullopt : ToPolar(sweep.front().gamma);
-  const std::optional<PolarPoint> at_f = ToPolar(check::MatchAt(design, design.f).gamma);
+  const std::optional<PolarPoint> start = sweep.empty() ? std::nullopt : ToPolar(sweep.front());
+  const std::optional<PolarPoint> at_f = ToPolar(check::MatchAt(design, design.f));
   start_->replace(start ? QList<QPointF>{QPointF(start->angle, start->radius)} : QList<QPointF>());
   design_->setName(DesignFrequencyName(design.f));
   design_->replace(at_f ? QList<QPointF>{QPointF(at_f->angle, at_f->radius)} : QList<QPointF>());

@@ -6,14 +6,11 @@
 
 #include "cli/band_text.h"
 #include "cli/quoted_text.h"
+#include "formats/utf8.h"
 
 namespace brevanto::cli {
 
 namespace {
-
-QString Name(std::string_view name) {
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 std::string Quoted(const QString& text) {
   return cli::Quoted(text.toStdString());
@@ -35,8 +32,8 @@ void AddOptions(QCommandLineParser& parser) {
   for (const OptionRow& row : kOptions) {
     QStringList names;
     if (row.short_name != '\0') names << QString(QChar(row.short_name));
-    names << Name(row.name);
-    parser.addOption(TakesValue(row) ? QCommandLineOption(names, {}, Name(row.value_name))
+    names << FromUtf8(row.name);
+    parser.addOption(TakesValue(row) ? QCommandLineOption(names, {}, FromUtf8(row.value_name))
                                      : QCommandLineOption(names));
   }
 }
@@ -44,7 +41,7 @@ void AddOptions(QCommandLineParser& parser) {
 // The option's long name, so that -h and --help count as the same option.
 QString Canonical(const QString& name) {
   const OptionRow* row = FindOption(name.toStdString());
-  return row != nullptr ? Name(row->name) : name;
+  return row != nullptr ? FromUtf8(row->name) : name;
 }
 
 // The option an argument names, without its two dashes and its "=value".
@@ -115,12 +112,12 @@ std::optional<std::string> Repeated(const QCommandLineParser& parser) {
 }
 
 bool IsSet(const QCommandLineParser& parser, const OptionRow& row) {
-  return parser.isSet(Name(row.name));
+  return parser.isSet(FromUtf8(row.name));
 }
 
 std::optional<std::string> Value(const QCommandLineParser& parser, option::Index index) {
   if (!IsSet(parser, Row(index))) return std::nullopt;
-  return parser.value(Name(Row(index).name)).toStdString();
+  return parser.value(FromUtf8(Row(index).name)).toStdString();
 }
 
 CommandLine UsageError(std::string error) {
@@ -190,7 +187,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                                     : TransistorModel::ParallelModel;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     if (FillsInput(kOptions[i]) && IsSet(parser, kOptions[i])) {
-      input.texts[i] = parser.value(Name(kOptions[i].name)).toStdString();
+      input.texts[i] = parser.value(FromUtf8(kOptions[i].name)).toStdString();
     }
   }
   if (const auto unpaired = UnpairedOptions(input)) {

@@ -21,11 +21,11 @@ void SizeChokeAndInductorCommand(FormFields& form) {
   if (!fields_ok) return;
 
   const double rl = ReadCheckedNumber(form, parallel ? kParallelRl : kSeriesRl);
-  const double second = ReadCheckedNumber(form, parallel ? kParallelCl : kSeriesXl);
+  const double cl_or_xl = ReadCheckedNumber(form, parallel ? kParallelCl : kSeriesXl);
   const double f = ReadCheckedNumber(form, kFrequency);
   if (!CheckFrequencyNotZero(form, f)) return;
 
-  const ChokeAndInductor sized = SizeChokeAndInductor(model, f, rl, second);
+  const ChokeAndInductor sized = SizeChokeAndInductor(model, f, rl, cl_or_xl);
   switch (sized.limit) {
     case SizingLimit::None: break;
     case SizingLimit::SeriesResistanceZero: return form.ShowMessage(message::kSeriesResistanceZero);

@@ -52,10 +52,6 @@ std::vector<Row> Rows(const std::vector<FigureLine>& lines) {
   return rows;
 }
 
-QFont Face(double points, bool bold = false) {
-  return SansSerifFont(points, bold);
-}
-
 // Drawing in millimetres from the page's top-left corner.
 class Page {
  public:
@@ -81,9 +77,9 @@ class Page {
   // the y below the table.
   double Table(double x, double y, double width, const QString& heading,
                const std::vector<Row>& rows) {
-    y += Text(x, y, width, heading, Face(9.5, true)) + 0.8;
-    const QFont font = Face(8.5);
-    const QFont bold = Face(8.5, true);
+    y += Text(x, y, width, heading, SansSerifFont(9.5, true)) + 0.8;
+    const QFont font = SansSerifFont(8.5);
+    const QFont bold = SansSerifFont(8.5, true);
     // The figures' column as wide as its widest text: a complex impedance stays on one line.
     const QFontMetricsF metrics(bold, painter_.device());
     double text_width = 20;
@@ -130,14 +126,15 @@ class Page {
 double DrawTitle(Page& page, const CheckView& view, const QDate& date) {
   const double left = kMargin;
   double y = kMargin;
-  page.Text(left, y, kContentWidth, QStringLiteral("Brevanto: scheda di progetto"), Face(16, true));
-  page.Text(left, y + 1.5, kContentWidth, SheetDate(date), Face(10), Qt::AlignRight);
+  page.Text(left, y, kContentWidth, QStringLiteral("Brevanto: scheda di progetto"),
+            SansSerifFont(16, true));
+  page.Text(left, y + 1.5, kContentWidth, SheetDate(date), SansSerifFont(10), Qt::AlignRight);
   y += 8;
   y += page.Text(left, y, kContentWidth,
                  QStringLiteral("Rete d'uscita di uno stadio finale con induttanza · modello "
                                 "del transistor: %1")
                      .arg(view.series ? QStringLiteral("serie") : QStringLiteral("parallelo")),
-                 Face(10));
+                 SansSerifFont(10));
   y += 1.5;
   page.Rule(y);
   return y + 3;
@@ -162,17 +159,18 @@ double DrawStressAndHarmonics(Page& page, double y, const CheckView& view) {
   double stress_end = y;
   if (view.stress.empty()) {
     stress_end +=
-        page.Text(kLeft, y, kColumnWidth, FromUtf8(stress_heading), Face(9.5, true)) + 0.8;
-    stress_end += page.Text(kLeft, stress_end, kColumnWidth, FromUtf8(view.stress_gap), Face(8.5));
+        page.Text(kLeft, y, kColumnWidth, FromUtf8(stress_heading), SansSerifFont(9.5, true)) + 0.8;
+    stress_end +=
+        page.Text(kLeft, stress_end, kColumnWidth, FromUtf8(view.stress_gap), SansSerifFont(8.5));
   } else {
     stress_end = page.Table(kLeft, y, kColumnWidth, FromUtf8(stress_heading), Rows(view.stress));
-    stress_end +=
-        page.Text(kLeft, stress_end + 0.5, kColumnWidth, FromUtf8(kC1RatingNote), Face(7.5));
+    stress_end += page.Text(kLeft, stress_end + 0.5, kColumnWidth, FromUtf8(kC1RatingNote),
+                            SansSerifFont(7.5));
   }
   double harmonics_end =
       page.Table(kRight, y, kColumnWidth, FromUtf8(kHarmonicsHeading), Rows(view.harmonics));
-  harmonics_end +=
-      page.Text(kRight, harmonics_end + 0.5, kColumnWidth, FromUtf8(kHarmonicMeaning), Face(7.5));
+  harmonics_end += page.Text(kRight, harmonics_end + 0.5, kColumnWidth, FromUtf8(kHarmonicMeaning),
+                             SansSerifFont(7.5));
   return std::max(stress_end, harmonics_end) + 3;
 }
 
@@ -197,11 +195,11 @@ void DrawFootnotes(Page& page, double y, const CheckView& view) {
                  QStringLiteral("%1: da %2 a %3 MHz, %4 punti.")
                      .arg(FromUtf8(kBandHeading), locale.toString(view.band.from, 'g', 6),
                           locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
-                 Face(8.5));
+                 SansSerifFont(8.5));
   if (view.series) {
-    y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kSeriesModelNote), Face(8.5)) + 1;
+    y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kSeriesModelNote), SansSerifFont(8.5)) + 1;
   }
-  page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kShownValuesNote), Face(7.5));
+  page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kShownValuesNote), SansSerifFont(7.5));
 }
 
 void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
