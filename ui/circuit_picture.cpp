@@ -2,12 +2,12 @@
 #include "ui/circuit_picture.h"
 
 #include <QPainter>
-#include <cmath>
+
+#include "pictures/circuit_drawing.h"
 
 namespace brevanto::ui {
 
-CircuitPicture::CircuitPicture(QWidget* parent)
-    : QFrame(parent), renderer_(QStringLiteral(":/brevanto/circuit.svg")) {
+CircuitPicture::CircuitPicture(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The border is a little larger than the drawing: the spare pixels are the same white paper,
   // the window's white as in a text box.
@@ -21,16 +21,24 @@ CircuitPicture::CircuitPicture(QWidget* parent)
       "verso il transistor, R + j X quella vista verso il carico."));
 }
 
+QSize CircuitPicture::NaturalSize() const {
+  return kCircuitSize;
+}
+
 void CircuitPicture::Render(qreal device_pixel_ratio) {
-  const QSize size = NaturalSize();
-  QPixmap pixmap(int(std::ceil(size.width() * device_pixel_ratio)),
-                 int(std::ceil(size.height() * device_pixel_ratio)));
-  pixmap.setDevicePixelRatio(device_pixel_ratio);
-  pixmap.fill(palette().color(QPalette::Base));
-  QPainter painter(&pixmap);
-  renderer_.render(&painter, QRectF(QPointF(0, 0), size));
-  painter.end();
-  rendered_ = pixmap;
+  // At an integer ratio the drawing's own white background covers every pixel, so the
+  // build's images hold for any paper.
+  if (device_pixel_ratio == 1 || device_pixel_ratio == 2) {
+    QPixmap prerendered(device_pixel_ratio == 1 ? QStringLiteral(":/brevanto/circuit-1x.png")
+                                                : QStringLiteral(":/brevanto/circuit-2x.png"));
+    if (!prerendered.isNull()) {
+      prerendered.setDevicePixelRatio(device_pixel_ratio);
+      rendered_ = prerendered;
+      return;
+    }
+  }
+  rendered_ =
+      QPixmap::fromImage(RenderCircuit(device_pixel_ratio, palette().color(QPalette::Base)));
 }
 
 void CircuitPicture::paintEvent(QPaintEvent* event) {

@@ -5,10 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <array>
 #include <limits>
 
@@ -78,18 +75,12 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
   return label;
 }
 
-// The program's icon, the SVG drawn at the two sizes a title bar and a task bar take.
+// The program's icon at the two sizes a title bar and a task bar take, rendered from its
+// SVG by the build.
 QIcon ProgramIcon() {
-  QSvgRenderer renderer(QStringLiteral(":/brevanto/brevanto.svg"));
   QIcon icon;
-  for (int side : {16, 32}) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
+  icon.addFile(QStringLiteral(":/brevanto/brevanto-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/brevanto/brevanto-32.png"), QSize(32, 32));
   return icon;
 }
 
