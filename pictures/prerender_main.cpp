@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-prerender: a build tool. It renders the circuit drawing and the program's icon
-// into PNG files once, at build time, so that the window copies finished pixels at its
-// first paint instead of parsing and rendering SVG while the user waits.
-//   brevanto-prerender circuit RATIO OUT.png   the drawing at an integer device pixel ratio
-//   brevanto-prerender icon SVG SIDE OUT.png   an icon SVG on a transparent square of SIDE px
+// into raw pixel files once, at build time (pictures/prerendered_pixels.h), so that the
+// window copies finished pixels at its first paint instead of parsing and rendering SVG
+// while the user waits.
+//   brevanto-prerender circuit RATIO OUT   the drawing at an integer device pixel ratio
+//   brevanto-prerender icon SVG SIDE OUT   an icon SVG on a transparent square of SIDE px
 // Each image is rendered exactly as the window would render it at run time, so the pixels
 // on the screen do not depend on which of the two made them.
 #include <QColor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <cstring>
 
 #include "pictures/circuit_drawing.h"
+#include "pictures/prerendered_pixels.h"
 
 namespace {
 
@@ -25,12 +28,10 @@ bool ReadCount(const char* text, int most, int& value) {
   return error == std::errc() && last == end && value > 0 && value <= most;
 }
 
-// A grey drawing is kept grey in the file: a third of the bytes, and the same pixels back.
 bool Save(const QImage& image, const char* path) {
-  const QImage kept = image.allGray() && !image.hasAlphaChannel()
-                          ? image.convertToFormat(QImage::Format_Grayscale8)
-                          : image;
-  return kept.save(QString::fromLocal8Bit(path), "PNG");
+  QFile file(QString::fromLocal8Bit(path));
+  const QByteArray bytes = brevanto::PrerenderedBytes(image);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 int Circuit(const char* ratio_text, const char* out) {
@@ -44,11 +45,14 @@ int Circuit(const char* ratio_text, const char* out) {
                  brevanto::kCircuitSize.width(), brevanto::kCircuitSize.height());
     return 1;
   }
-  // The window's paper is white; the drawing's own background covers it all at an integer
-  // ratio anyway. Opaque, so the file carries no alpha channel.
-  const QImage image =
-      brevanto::RenderCircuit(ratio, Qt::white).convertToFormat(QImage::Format_RGB32);
-  return Save(image, out) ? 0 : 1;
+  // The drawing's own white background covers the paper at an integer ratio.
+  const QImage image = brevanto::RenderCircuit(ratio, Qt::white);
+  if (!image.allGray()) {
+    std::fprintf(stderr,
+                 "brevanto-prerender: circuit.svg renders in colour; the window keeps it grey\n");
+    return 1;
+  }
+  return Save(image.convertToFormat(brevanto::kCircuitPixelFormat), out) ? 0 : 1;
 }
 
 int Icon(const char* svg, const char* side_text, const char* out) {
@@ -63,7 +67,7 @@ int Icon(const char* svg, const char* side_text, const char* out) {
   QPainter painter(&image);
   renderer.render(&painter);
   painter.end();
-  return Save(image, out) ? 0 : 1;
+  return Save(image.convertToFormat(brevanto::kIconPixelFormat), out) ? 0 : 1;
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "circuit") == 0) return Circuit(argv[2], argv[3]);
   if (argc == 5 && std::strcmp(argv[1], "icon") == 0) return Icon(argv[2], argv[3], argv[4]);
   std::fprintf(stderr,
-               "usage: brevanto-prerender circuit RATIO OUT.png\n"
-               "       brevanto-prerender icon SVG SIDE OUT.png\n");
+               "usage: brevanto-prerender circuit RATIO OUT\n"
+               "       brevanto-prerender icon SVG SIDE OUT\n");
   return 2;
 }

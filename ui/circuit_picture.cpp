@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "pictures/circuit_drawing.h"
+#include "pictures/prerendered_pixels.h"
 
 namespace brevanto::ui {
 
@@ -27,13 +28,15 @@ QSize CircuitPicture::NaturalSize() const {
 
 void CircuitPicture::Render(qreal device_pixel_ratio) {
   // At an integer ratio the drawing's own white background covers every pixel, so the
-  // build's images hold for any paper.
+  // build's pixels hold for any paper.
   if (device_pixel_ratio == 1 || device_pixel_ratio == 2) {
-    QPixmap prerendered(device_pixel_ratio == 1 ? QStringLiteral(":/brevanto/circuit-1x.png")
-                                                : QStringLiteral(":/brevanto/circuit-2x.png"));
+    const QImage prerendered =
+        PrerenderedImage(device_pixel_ratio == 1 ? QStringLiteral(":/brevanto/circuit-1x.gray")
+                                                 : QStringLiteral(":/brevanto/circuit-2x.gray"),
+                         kCircuitSize * device_pixel_ratio, kCircuitPixelFormat);
     if (!prerendered.isNull()) {
-      prerendered.setDevicePixelRatio(device_pixel_ratio);
-      rendered_ = prerendered;
+      rendered_ = QPixmap::fromImage(prerendered);
+      rendered_.setDevicePixelRatio(device_pixel_ratio);
       return;
     }
   }

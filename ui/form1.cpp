@@ -5,12 +5,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <array>
 #include <limits>
 
 #include "commands/clicks.h"
 #include "commands/field_names.h"
+#include "pictures/prerendered_pixels.h"
 #include "ui/accessibility.h"
 #include "ui/check_opener.h"
 #include "ui/circuit_picture.h"
@@ -79,8 +81,11 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
 // SVG by the build.
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addFile(QStringLiteral(":/brevanto/brevanto-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/brevanto/brevanto-32.png"), QSize(32, 32));
+  for (int side : {16, 32}) {
+    icon.addPixmap(
+        QPixmap::fromImage(PrerenderedImage(QStringLiteral(":/brevanto/brevanto-%1.rgba").arg(side),
+                                            QSize(side, side), kIconPixelFormat)));
+  }
   return icon;
 }
 
