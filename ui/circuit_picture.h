@@ -3,7 +3,7 @@
 // The circuit diagram in its thin border, an image for a screen reader. The drawing is
 // shown from a pixmap made for the window's device pixel ratio, so that it stays sharp at
 // any scale and each paint is one copy. For ratios 1 and 2 the build rendered it already
-// (prerendered/circuit-1x.png, -2x.png); for another ratio it is rendered from the SVG at
+// (raw pixels, pictures/prerendered_pixels.h); for another ratio it is rendered from the SVG at
 // the first paint. A paint that finds another ratio makes it anew (Qt 6.4 sends a widget no
 // event when its window changes scale).
 #include <QFrame>
