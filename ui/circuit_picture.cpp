@@ -2,12 +2,13 @@
 #include "ui/circuit_picture.h"
 
 #include <QPainter>
-#include <cmath>
+
+#include "pictures/circuit_drawing.h"
+#include "pictures/prerendered_pixels.h"
 
 namespace brevanto::ui {
 
-CircuitPicture::CircuitPicture(QWidget* parent)
-    : QFrame(parent), renderer_(QStringLiteral(":/brevanto/circuit.svg")) {
+CircuitPicture::CircuitPicture(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The border is a little larger than the drawing: the spare pixels are the same white paper,
   // the window's white as in a text box.
@@ -21,16 +22,26 @@ CircuitPicture::CircuitPicture(QWidget* parent)
       "verso il transistor, R + j X quella vista verso il carico."));
 }
 
+QSize CircuitPicture::NaturalSize() const {
+  return kCircuitSize;
+}
+
 void CircuitPicture::Render(qreal device_pixel_ratio) {
-  const QSize size = NaturalSize();
-  QPixmap pixmap(int(std::ceil(size.width() * device_pixel_ratio)),
-                 int(std::ceil(size.height() * device_pixel_ratio)));
-  pixmap.setDevicePixelRatio(device_pixel_ratio);
-  pixmap.fill(palette().color(QPalette::Base));
-  QPainter painter(&pixmap);
-  renderer_.render(&painter, QRectF(QPointF(0, 0), size));
-  painter.end();
-  rendered_ = pixmap;
+  // At an integer ratio the drawing's own white background covers every pixel, so the
+  // build's pixels hold for any paper.
+  if (device_pixel_ratio == 1 || device_pixel_ratio == 2) {
+    const QImage prerendered =
+        PrerenderedImage(device_pixel_ratio == 1 ? QStringLiteral(":/brevanto/circuit-1x.gray")
+                                                 : QStringLiteral(":/brevanto/circuit-2x.gray"),
+                         kCircuitSize * device_pixel_ratio, kCircuitPixelFormat);
+    if (!prerendered.isNull()) {
+      rendered_ = QPixmap::fromImage(prerendered);
+      rendered_.setDevicePixelRatio(device_pixel_ratio);
+      return;
+    }
+  }
+  rendered_ =
+      QPixmap::fromImage(RenderCircuit(device_pixel_ratio, palette().color(QPalette::Base)));
 }
 
 void CircuitPicture::paintEvent(QPaintEvent* event) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuit diagram in its thin border, an image for a screen reader. The drawing is
-// rendered once into a pixmap at the window's device pixel ratio, so that it stays sharp at
-// any scale and each paint is one copy; it is rendered again only when a paint finds
-// another ratio (Qt 6.4 sends a widget no event when its window changes scale).
+// shown from a pixmap made for the window's device pixel ratio, so that it stays sharp at
+// any scale and each paint is one copy. For ratios 1 and 2 the build rendered it already
+// (raw pixels, pictures/prerendered_pixels.h); for another ratio it is rendered from the SVG at
+// the first paint. A paint that finds another ratio makes it anew (Qt 6.4 sends a widget no
+// event when its window changes scale).
 #include <QFrame>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace brevanto::ui {
 
@@ -17,7 +18,7 @@ class CircuitPicture final : public QFrame {
   explicit CircuitPicture(QWidget* parent);
 
   // 391 x 160, the drawing's own size.
-  QSize NaturalSize() const { return renderer_.defaultSize(); }
+  QSize NaturalSize() const;
   // What the last paint drew: the drawing at the device pixel ratio it was rendered for.
   const QPixmap& Rendered() const { return rendered_; }
 
@@ -27,7 +28,6 @@ class CircuitPicture final : public QFrame {
  private:
   void Render(qreal device_pixel_ratio);
 
-  QSvgRenderer renderer_;
   QPixmap rendered_;
 };
 

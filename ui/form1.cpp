@@ -5,16 +5,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <array>
 #include <limits>
 
 #include "commands/clicks.h"
 #include "entry/field_names.h"
 #include "formats/utf8.h"
+#include "pictures/prerendered_pixels.h"
 #include "ui/accessibility.h"
 #include "ui/check_opener.h"
 #include "ui/circuit_picture.h"
@@ -78,17 +77,14 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
   return label;
 }
 
-// The program's icon, the SVG drawn at the two sizes a title bar and a task bar take.
+// The program's icon at the two sizes a title bar and a task bar take, rendered from its
+// SVG by the build.
 QIcon ProgramIcon() {
-  QSvgRenderer renderer(QStringLiteral(":/brevanto/brevanto.svg"));
   QIcon icon;
   for (int side : {16, 32}) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
+    icon.addPixmap(
+        QPixmap::fromImage(PrerenderedImage(QStringLiteral(":/brevanto/brevanto-%1.rgba").arg(side),
+                                            QSize(side, side), kIconPixelFormat)));
   }
   return icon;
 }

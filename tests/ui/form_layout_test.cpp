@@ -4,6 +4,7 @@
 // the window's description; then the window itself, the fit of every caption, the picture
 // and the fixed places under a resize.
 #include <QAccessible>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <memory>
 
 #include "offscreen_test_main.h"
+#include "pictures/circuit_drawing.h"
+#include "pictures/prerendered_pixels.h"
 #include "ui/circuit_picture.h"
 #include "ui/form1.h"
 #include "ui/option_button.h"
@@ -160,6 +163,7 @@ class FormLayoutTest : public QObject {
   }
   void cleanup() { window_.reset(); }
 
+  void startUpLoadsNoImagePlugins();
   void controls_data();
   void controls();
   void noOtherControls();
@@ -168,6 +172,8 @@ class FormLayoutTest : public QObject {
   void captionsFit();
   void picture();
   void pictureRenderedAtDeviceRatio();
+  void picturesFromTheBuild_data();
+  void picturesFromTheBuild();
   void accessibleInterfaces_data();
   void accessibleInterfaces();
   void optionButtonsReportWhatTheyDraw();
@@ -179,6 +185,20 @@ class FormLayoutTest : public QObject {
 
   std::unique_ptr<Form1> window_;
 };
+
+// The window's pictures come from the build as raw pixels. Read through Qt's image reader
+// instead, they would make it load every image-format plugin (and the icon engines) before
+// the first paint, several milliseconds of the start-up. First of the tests, so that
+// nothing else in this process has loaded them yet.
+void FormLayoutTest::startUpLoadsNoImagePlugins() {
+  QVERIFY(!window_->grab().isNull());  // the first paint, the picture's included
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  QVERIFY(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  QVERIFY(!mapped.isEmpty());
+  QVERIFY2(!mapped.contains("/imageformats/"), "an image-format plugin is loaded");
+  QVERIFY2(!mapped.contains("/iconengines/"), "an icon engine is loaded");
+}
 
 void FormLayoutTest::controls_data() {
   QTest::addColumn<QString>("kind");
@@ -369,6 +389,41 @@ void FormLayoutTest::pictureRenderedAtDeviceRatio() {
       shown.copy(QRect(QPoint(inset, inset), expected.size())).convertToFormat(expected.format());
   QCOMPARE(drawn.size(), expected.size());
   QVERIFY(drawn == expected);
+}
+
+// What the build rendered is what the SVG gives now, and the window has it: a picture or an
+// icon missing from the build would be rendered at run time, unseen but slow.
+void FormLayoutTest::picturesFromTheBuild_data() {
+  QTest::addColumn<QString>("what");
+  QTest::addColumn<int>("size");  // the device pixel ratio, or the icon's side
+  QTest::newRow("circuit at ratio 1") << "circuit" << 1;
+  QTest::newRow("circuit at ratio 2") << "circuit" << 2;
+  QTest::newRow("icon of 16 px") << "icon" << 16;
+  QTest::newRow("icon of 32 px") << "icon" << 32;
+}
+
+void FormLayoutTest::picturesFromTheBuild() {
+  QFETCH(QString, what);
+  QFETCH(int, size);
+  QImage built;
+  QImage expected;
+  if (what == "circuit") {
+    built =
+        brevanto::PrerenderedImage(QStringLiteral(":/brevanto/circuit-%1x.gray").arg(size),
+                                   brevanto::kCircuitSize * size, brevanto::kCircuitPixelFormat);
+    expected = brevanto::RenderCircuit(size, Qt::white);
+  } else {
+    built = window_->windowIcon().pixmap(QSize(size, size)).toImage();
+    expected = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(BREVANTO_ICON_SVG));
+    QVERIFY(renderer.isValid());
+    QPainter painter(&expected);
+    renderer.render(&painter);
+  }
+  QVERIFY(!built.isNull());
+  QCOMPARE(built.size(), expected.size());
+  QVERIFY(built.convertToFormat(expected.format()) == expected);
 }
 
 void FormLayoutTest::accessibleInterfaces_data() {
