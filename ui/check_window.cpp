@@ -23,6 +23,7 @@
 #include "formats/utf8.h"
 #include "ui/design_files.h"
 #include "views/band_reading.h"
+#include "views/field_figures.h"
 
 namespace brevanto::ui {
 
@@ -146,10 +147,6 @@ void SetChart(QChartView& view, QChart* chart) {
   QChart* old = view.chart();
   view.setChart(chart);
   delete old;
-}
-
-QString FieldText(const FormFields& fields, std::string_view control) {
-  return FromUtf8(fields.Text(control));
 }
 
 QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* parent) {
@@ -351,12 +348,7 @@ void CheckWindow::ShowFigures() {
 
   const std::string separator = fields_.DecimalSeparator();
   using namespace field;
-  network_->setText(QStringLiteral("La rete come la mostra la finestra principale (modello %1): "
-                                   "RFC %2 nH, L %3 nH, C1 %4 pF, C2 %5 pF, Lpar %6 nH, Ro %7 Ω.")
-                        .arg(FromUtf8(ModelName(fields_.SelectedModel())),
-                             FieldText(fields_, kChoke), FieldText(fields_, kInductor),
-                             FieldText(fields_, kC1), FieldText(fields_, kC2),
-                             FieldText(fields_, kLpar), FieldText(fields_, kLoad)));
+  network_->setText(FromUtf8(NetworkLine(fields_)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
@@ -364,17 +356,20 @@ void CheckWindow::ShowFigures() {
       QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
   return_loss_->setAccessibleDescription(
       QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, separator))));
+          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, NumberKind::kFixed2,
+                                         separator))));
   reflection_->setAccessibleDescription(
       QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude, separator))));
+          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude,
+                                         NumberKind::kFixed4, separator))));
 
-  match_heading_->setText(FromUtf8(MatchHeading(fields_.Text(kFrequency))));
+  match_heading_->setText(FromUtf8(MatchHeading(TypedNumber(fields_.Text(kFrequency), separator))));
   Fill(*match_, view_.match);
 
   const bool stressed = !view_.stress.empty();
   stress_heading_->setText(
-      FromUtf8(stressed ? StressHeading(fields_.Text(kOutputPower)) : std::string(kStressHeading)));
+      FromUtf8(stressed ? StressHeading(TypedNumber(fields_.Text(kOutputPower), separator))
+                        : std::string(kStressHeading)));
   stress_->setVisible(stressed);
   Fill(*stress_, view_.stress);
   stress_note_->setVisible(stressed);

@@ -2,6 +2,7 @@
 #include "views/check_view.h"
 
 #include "views/design_from_fields.h"
+#include "views/field_figures.h"
 
 namespace brevanto {
 
@@ -50,8 +51,8 @@ CheckView CheckViewFromFields(const FormFields& form, const std::optional<check:
   view.design = reading.design;
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
   view.report = check::RunCheck(view.design, view.band);
-  view.inputs = InputLines(form);
-  view.results = ResultLines(form);
+  view.inputs = InputFigures(form);
+  view.results = ResultFigures(form);
   view.match = FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, separator);
   if (view.report.stress) {
     view.stress = FigureLines<check::PartStress>(kStressFigures, *view.report.stress, separator);
