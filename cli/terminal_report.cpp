@@ -118,7 +118,7 @@ std::string Sweep(const DesignRun& run, std::string_view separator) {
          "p. disad.: perdita di disadattamento; " + std::string(kAbsent) + ": non definito.\n";
   out += kIndent + "A f la perdita di ritorno è di " +
          FigureText(at_f.return_loss_db, NumberKind::kFixed2, separator) +
-         " dB: è il prezzo dei valori arrotondati a tre cifre.\n";
+         " dB: l'adattamento non è perfetto per l'arrotondamento dei valori a tre cifre.\n";
   return out;
 }
 

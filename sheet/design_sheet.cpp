@@ -126,7 +126,7 @@ double DrawTitle(Page& page, const CheckView& view, const QDate& date) {
   page.Text(left, y + 1.5, kContentWidth, SheetDate(date), Face(10), Qt::AlignRight);
   y += 8;
   y += page.Text(left, y, kContentWidth,
-                 QStringLiteral("Rete d'uscita di uno stadio finale con induttanza · modello "
+                 QStringLiteral("Rete di adattamento d'uscita dello stadio finale · modello "
                                 "del transistor: %1")
                      .arg(view.series ? QStringLiteral("serie") : QStringLiteral("parallelo")),
                  Face(10));

@@ -136,7 +136,7 @@ inline constexpr std::array<Figure<check::PartStress>, 8> kStressFigures{{
     {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.irfc_rms); },
      .json_key = "irfc_rms",
      .csv_column = "irfc_eff_a",
-     .name = "Corrente efficace in RFC (parte RF)",
+     .name = "Corrente efficace in RFC (componente RF)",
      .unit = "A"},
     {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.vce_peak); },
      .json_key = "vce_peak",

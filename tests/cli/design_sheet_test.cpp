@@ -4,6 +4,8 @@
 // that cannot be written is status 3; a usage error is status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -111,9 +113,23 @@ TEST(DesignSheet, SeriesModelNote) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = PdfText(path);
   for (const char* expected : {"modello del transistor: serie", "49.5", "29.98",
-                               "Modello serie: fuori dalla frequenza f"}) {
+                               "Modello serie: alle frequenze diverse da f"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
+}
+
+// From a shell there is no button to press: the sheet names the option that gives Po.
+TEST(DesignSheet, WithoutPoNamesTheOption) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const ProgramRun run =
+      RunCli(kTypical + QStringList{"--scheda", path}, {}, "C.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string text = PdfText(path);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_NE(text.find("con l'opzione --po"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Calcola Vce e Ic"), std::string::npos) << text;
 }
 
 TEST(DesignSheet, NotWrittenWithoutTheCheck) {
