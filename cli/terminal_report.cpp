@@ -116,9 +116,11 @@ std::string Sweep(const DesignRun& run, std::string_view separator) {
   out += AlignedTable(rows, kIndent);
   out += kIndent + "p. ritorno: perdita di ritorno; ROS: rapporto d'onda stazionaria;\n" + kIndent +
          "p. disad.: perdita di disadattamento; " + std::string(kAbsent) + ": non definito.\n";
-  out += kIndent + "A f la perdita di ritorno è di " +
-         FigureText(at_f.return_loss_db, NumberKind::kFixed2, separator) +
-         " dB: l'adattamento non è perfetto per l'arrotondamento dei valori a tre cifre.\n";
+  out += WrappedText("A f la perdita di ritorno è di " +
+                         FigureText(at_f.return_loss_db, NumberKind::kFixed2, separator) +
+                         " dB: l'adattamento non è perfetto per l'arrotondamento dei valori a "
+                         "tre cifre.",
+                     kIndent);
   return out;
 }
 

@@ -49,10 +49,10 @@ inline constexpr std::string_view kC1RatingNote =
     "la tensione di picco indicata.";
 inline constexpr std::string_view kHarmonicMeaning =
     "Attenuazione che la rete introduce su ciascuna armonica rispetto alla fondamentale, a "
-    "parità di corrente di collettore. Per il livello dell'armonica in uscita va aggiunto di "
-    "quanto la corrente armonica del transistor è già più bassa della fondamentale (dipende "
-    "dalla classe di funzionamento); il totale va poi confrontato con il limite delle "
-    "emissioni spurie della stazione.";
+    "parità di corrente di collettore. Per il livello dell'armonica in uscita si somma lo "
+    "scarto tra la corrente armonica del transistor e la fondamentale (dipende dalla classe "
+    "di funzionamento); il totale si confronta poi con il limite delle emissioni spurie "
+    "della stazione.";
 inline constexpr std::string_view kSeriesModelNote =
     "Modello serie: alle frequenze diverse da f, XL è trattata come un'induttanza fissa "
     "(XL\u00A0≥\u00A00) o una capacità fissa (XL\u00A0<\u00A00), perché i dati del "
