@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design check of the texts the window shows, as the texts the check window and the
-// design sheet print: figures with three significant digits and the user's decimal
+// design sheet print: figures in the check's number formats with the user's decimal
 // separator, "—" for a figure that is absent, and one Italian line instead of every
 // figure when the texts do not make a design yet.
 #include <optional>
