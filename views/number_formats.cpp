@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/number_formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
