@@ -34,8 +34,9 @@ std::unique_ptr<QApplication> SheetApplication() {
 }  // namespace
 
 std::optional<std::string> WriteSheetFile(const std::string& path, const DesignRun& run) {
-  const CheckView view = CheckViewFromFields(run.fields, run.records, run.band);
+  CheckView view = CheckViewFromFields(run.fields, run.records, run.band);
   if (!view) return "«" + path + "» non scritto: " + view.gap;
+  if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer page;
   page.open(QIODevice::WriteOnly);

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/terminal_report.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "cli/text_table.h"
 #include "entry/field_names.h"
-#include "entry/result_text.h"
-#include "formats/shortest_number.h"
 #include "views/check_headings.h"
-#include "views/field_listing.h"
+#include "views/field_figures.h"
 #include "views/figures.h"
 #include "views/number_formats.h"
 
@@ -20,13 +18,6 @@ namespace {
 using namespace field;
 
 const std::string kIndent = "  ";
-
-// The shortest text that reads back to the same double (a frequency such as 136.8), with
-// the separator; the dash for one that is not finite.
-std::string ShortNumber(double value, std::string_view separator) {
-  if (!std::isfinite(value)) return std::string(kAbsent);
-  return WithSeparator(formats::ShortestNumber(value), separator);
-}
 
 std::vector<TextRow> LineRows(const std::vector<FigureLine>& lines) {
   std::vector<TextRow> rows;
@@ -43,11 +34,11 @@ bool IsSizedInductor(const FigureLine& line) {
   return line.control == kChoke || line.control == kInductor;
 }
 
-// The model and the boxes it reads, as typed; RFC and L come with the results, since the
-// program usually sizes them.
+// The model and the numbers read from the boxes it reads; RFC and L come with the results,
+// since the program usually sizes them.
 std::string Inputs(const DesignRun& run) {
   std::string line = IsSeries(run) ? "Modello serie" : "Modello parallelo";
-  for (const FigureLine& input : InputLines(run.fields)) {
+  for (const FigureLine& input : InputFigures(run.fields)) {
     if (input.text.empty() || IsSizedInductor(input)) continue;
     line.append(", ").append(input.name).append(" ").append(input.text).append(" ");
     line.append(input.unit);
@@ -55,14 +46,15 @@ std::string Inputs(const DesignRun& run) {
   return line + "\n";
 }
 
-// The result texts exactly as the window shows them; the empty ones are left out.
+// The window's results in the check's formats; the empty ones are left out.
 std::string Results(const DesignRun& run) {
   std::vector<FigureLine> lines;
-  for (FigureLine& input : InputLines(run.fields)) {
+  for (FigureLine& input : InputFigures(run.fields)) {
     if (IsSizedInductor(input)) lines.push_back(std::move(input));
   }
-  for (FigureLine& result : ResultLines(run.fields, run.records))
+  for (FigureLine& result : ResultFigures(run.fields, run.records)) {
     lines.push_back(std::move(result));
+  }
   std::erase_if(lines, [](const FigureLine& line) { return line.text.empty(); });
   if (lines.empty()) return {};
   return "\n" + std::string(kResultsHeading) + "\n" + AlignedTable(LineRows(lines), kIndent, "lrl");
@@ -71,14 +63,28 @@ std::string Results(const DesignRun& run) {
 std::string Stress(const DesignRun& run, std::string_view separator) {
   const std::vector<FigureLine> lines =
       FigureLines<check::PartStress>(kStressFigures, *run.check->stress, separator);
-  return "\n" + std::string(kStressHeading) + " a Po " + run.fields.Text(kOutputPower) + " W\n" +
+  return "\n" + std::string(kStressHeading) + " a Po " +
+         TypedNumber(run.fields.Text(kOutputPower), separator) + " W\n" +
          AlignedTable(LineRows(lines), kIndent, "lrl") + WrappedText(kC1RatingNote, kIndent);
 }
 
+// The harmonics' frequencies told apart, with at least the decimals of the band's.
+FrequencyStyle HarmonicStyle(const check::CheckReport& report) {
+  std::vector<double> mhz;
+  for (const check::HarmonicPoint& harmonic : report.harmonics) mhz.push_back(harmonic.match.f);
+  FrequencyStyle style = FrequencyStyleOf(mhz);
+  const FrequencyStyle band = SweepStyle(report);
+  if (!style.exponent && !band.exponent) style.decimals = std::max(style.decimals, band.decimals);
+  return style;
+}
+
 std::string Harmonics(const DesignRun& run, std::string_view separator) {
+  const FrequencyStyle mhz = HarmonicStyle(*run.check);
   std::vector<TextRow> rows;
   for (const check::HarmonicPoint& harmonic : run.check->harmonics) {
-    TextRow row{std::to_string(harmonic.n) + "f", ShortNumber(harmonic.match.f, separator), "MHz"};
+    TextRow row{std::to_string(harmonic.n) + "f",
+                FigureText(std::optional(harmonic.match.f), NumberKind::kFrequency, separator, mhz),
+                "MHz"};
     for (const Figure<check::HarmonicPoint>& figure : kHarmonicFigures) {
       row.push_back(FigureText(figure.value(harmonic), figure.kind, separator));
       row.emplace_back(figure.unit);
@@ -92,10 +98,11 @@ std::string Harmonics(const DesignRun& run, std::string_view separator) {
 std::string Sweep(const DesignRun& run, std::string_view separator) {
   const check::Band& band = run.band;
   const check::MatchPoint& at_f = run.check->at_design;
-  std::string out = "\n" +
-                    SweepHeading(ShortNumber(band.from, separator), ShortNumber(band.to, separator),
-                                 band.points) +
-                    "\n";
+  const FrequencyStyle mhz = SweepStyle(*run.check);
+  const auto edge = [&](double f) {
+    return FigureText(std::optional(f), NumberKind::kFrequency, separator, mhz);
+  };
+  std::string out = "\n" + SweepHeading(edge(band.from), edge(band.to), band.points) + "\n";
   std::vector<TextRow> rows(1);
   for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
     if (!figure.sweep_heading.empty()) rows.front().emplace_back(figure.sweep_heading);
@@ -104,15 +111,18 @@ std::string Sweep(const DesignRun& run, std::string_view separator) {
     TextRow& row = rows.emplace_back();
     for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
       if (!figure.sweep_heading.empty()) {
-        row.push_back(FigureText(figure.value(point), figure.sweep_kind, separator));
+        row.push_back(FigureText(figure.value(point), figure.kind, separator, mhz));
       }
     }
   }
   out += AlignedTable(rows, kIndent);
   out += kIndent + "p. ritorno: perdita di ritorno; ROS: rapporto d'onda stazionaria;\n" + kIndent +
          "p. disad.: perdita di disadattamento; " + std::string(kAbsent) + ": non definito.\n";
-  out += kIndent + "A f la perdita di ritorno è " + FixedNumber(at_f.return_loss_db, 2, separator) +
-         " dB: quanto costano i valori a tre cifre.\n";
+  out += WrappedText("A f la perdita di ritorno è di " +
+                         FigureText(at_f.return_loss_db, NumberKind::kFixed2, separator) +
+                         " dB: l'adattamento non è perfetto per l'arrotondamento dei valori a "
+                         "tre cifre.",
+                     kIndent);
   return out;
 }
 

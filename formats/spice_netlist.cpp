@@ -69,8 +69,10 @@ class Netlist {
   bool all_finite_ = true;
 };
 
+// The comments are Italian in plain ASCII: simulators and their editors do not all read
+// UTF-8.
 void WriteNetwork(Netlist& n, const Design& d) {
-  n.Line("* The matching network: port 1 the collector, port 2 the load node.");
+  n.Line("* Rete di adattamento: porta 1 il collettore, porta 2 il nodo del carico.");
   n.Line(".subckt brevanto_rete 1 2");
   n.Inductor("Lrfc", "1", "0", d.rfc);
   n.Inductor("Lseries", "1", "a", d.l);
@@ -87,7 +89,7 @@ void WriteNetwork(Netlist& n, const Design& d) {
 void WriteTransistor(Netlist& n, const Design& d) {
   const TransistorParameters& t = d.transistor;
   if (t.model == TransistorModel::ParallelModel) {
-    n.Line("* The transistor: 1 A across RL || CL, Ls on to the collector.");
+    n.Line("* Transistor: generatore di 1 A su RL || CL, poi Ls verso il collettore.");
     const std::string_view source = t.ls != 0 ? "source" : "coll";
     n.Line(std::string("Itr 0 ").append(source).append(" DC 0 AC 1"));
     n.Element("Rl", source, "0", t.rl);
@@ -96,7 +98,7 @@ void WriteTransistor(Netlist& n, const Design& d) {
     return;
   }
   // XL holds at f only: realised there as a fixed inductance or capacitance.
-  n.Line("* The transistor: 1 A across RL + jXL, XL realised at the design frequency.");
+  n.Line("* Transistor: generatore di 1 A su RL + jXL, XL resa alla frequenza di progetto.");
   n.Line("Itr 0 coll DC 0 AC 1");
   const double w = AngularFactor(d.f);
   const std::optional<double> lx = t.xl > 0 ? InductanceFromReactance(w, t.xl) : std::nullopt;
@@ -117,13 +119,13 @@ void WriteTransistor(Netlist& n, const Design& d) {
 
 std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band) {
   Netlist n;
-  n.Line("* Brevanto: the output matching network and an AC bench for it (ngspice)");
+  n.Line("* Brevanto: rete di adattamento d'uscita e banco di prova AC (ngspice)");
   WriteNetwork(n, design);
   WriteTransistor(n, design);
   n.Line("Xrete coll load brevanto_rete");
   n.Element("Ro", "load", "0", design.ro);
-  n.Line("* The band, each frequency multiplied by 3.14159265358979/pi: the simulator's");
-  n.Line("* angular frequency is then the calculator's.");
+  n.Line("* La banda, ogni frequenza moltiplicata per 3.14159265358979/pi: la pulsazione");
+  n.Line("* del simulatore coincide allora con quella del calcolatore.");
   n.Analysis(band.points, SimulatorFrequency(band.from), SimulatorFrequency(band.to));
   // One page, one table wide enough for the four columns (vr()/vi() would make ngspice
   // look for branch currents and warn, so real() and imag() of v()). ngspice takes the

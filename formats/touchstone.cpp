@@ -22,8 +22,9 @@ void AppendPair(std::string& out, Complex s) {
 
 }  // namespace
 
+// The comment is Italian in plain ASCII, for the readers that take nothing else.
 std::string Touchstone(const check::Design& design, const check::Band& band) {
-  std::string out = "! Brevanto: S-parameters of the output matching network\n# MHz S RI R ";
+  std::string out = "! Brevanto: parametri S della rete di adattamento d'uscita\n# MHz S RI R ";
   AppendShortest(out, design.ro);
   out.push_back('\n');
   if (!IsValidBand(band)) return out;

@@ -14,9 +14,11 @@
 #include "charts/chart_painting.h"
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
+#include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "pictures/circuit_drawing.h"
 #include "pictures/sans_serif_font.h"
+#include "views/field_figures.h"
 #include "views/field_listing.h"
 
 namespace brevanto::sheet {
@@ -131,7 +133,7 @@ double DrawTitle(Page& page, const CheckView& view, const QDate& date) {
   page.Text(left, y + 1.5, kContentWidth, SheetDate(date), SansSerifFont(10), Qt::AlignRight);
   y += 8;
   y += page.Text(left, y, kContentWidth,
-                 QStringLiteral("Rete d'uscita di uno stadio finale con induttanza · modello "
+                 QStringLiteral("Rete di adattamento d'uscita dello stadio finale · modello "
                                 "del transistor: %1")
                      .arg(view.series ? QStringLiteral("serie") : QStringLiteral("parallelo")),
                  SansSerifFont(10));
@@ -153,9 +155,9 @@ double TablePair(Page& page, double y, std::string_view left_heading,
 
 // The part stress beside the harmonics, each with its note; gives the y below.
 double DrawStressAndHarmonics(Page& page, double y, const CheckView& view) {
-  const std::string stress_heading =
-      view.design.po ? StressHeading(QLocale().toString(*view.design.po, 'g', 6).toStdString())
-                     : std::string(kStressHeading);
+  const std::string stress_heading = view.design.po
+                                         ? StressHeading(LineText(view.inputs, field::kOutputPower))
+                                         : std::string(kStressHeading);
   double stress_end = y;
   if (view.stress.empty()) {
     stress_end +=
@@ -190,11 +192,15 @@ double DrawCharts(Page& page, double y, const CheckView& view) {
 
 // The band, the note on the series model and what the figures are computed from.
 void DrawFootnotes(Page& page, double y, const CheckView& view) {
-  const QLocale locale;
+  const std::string separator = QLocale().decimalPoint().toStdString();
+  const FrequencyStyle mhz = SweepStyle(view.report);
+  const auto edge = [&](double f) {
+    return FromUtf8(FigureText(std::optional(f), NumberKind::kFrequency, separator, mhz));
+  };
   y += page.Text(kLeft, y, kContentWidth,
                  QStringLiteral("%1: da %2 a %3 MHz, %4 punti.")
-                     .arg(FromUtf8(kBandHeading), locale.toString(view.band.from, 'g', 6),
-                          locale.toString(view.band.to, 'g', 6), locale.toString(view.band.points)),
+                     .arg(FromUtf8(kBandHeading), edge(view.band.from), edge(view.band.to),
+                          FromUtf8(std::to_string(view.band.points))),
                  SansSerifFont(8.5));
   if (view.series) {
     y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kSeriesModelNote), SansSerifFont(8.5)) + 1;
@@ -216,7 +222,7 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
   y = std::max(y + picture_height, inputs_end) + 3;
 
   y = TablePair(page, y, kResultsHeading, view.results,
-                MatchHeading(QLocale().toString(view.design.f, 'g', 6).toStdString()), view.match);
+                MatchHeading(LineText(view.inputs, field::kFrequency)), view.match);
   y = DrawStressAndHarmonics(page, y, view);
   y = DrawCharts(page, y, view);
   DrawFootnotes(page, y, view);

@@ -23,6 +23,7 @@
 #include "formats/utf8.h"
 #include "ui/design_files.h"
 #include "views/band_reading.h"
+#include "views/field_figures.h"
 
 namespace brevanto::ui {
 
@@ -146,10 +147,6 @@ void SetChart(QChartView& view, QChart* chart) {
   QChart* old = view.chart();
   view.setChart(chart);
   delete old;
-}
-
-QString ShownField(const CheckView& view, std::string_view control) {
-  return FromUtf8(ShownText(view, control));
 }
 
 QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* parent) {
@@ -361,14 +358,7 @@ void CheckWindow::ShowFigures() {
 
   const std::string& separator = view_.separator;
   using namespace field;
-  const TransistorModel model =
-      view_.series ? TransistorModel::SeriesModel : TransistorModel::ParallelModel;
-  network_->setText(QStringLiteral("La rete come la mostra la finestra principale (modello %1): "
-                                   "RFC %2 nH, L %3 nH, C1 %4 pF, C2 %5 pF, Lpar %6 nH, Ro %7 Ω.")
-                        .arg(FromUtf8(ModelName(model)), ShownField(view_, kChoke),
-                             ShownField(view_, kInductor), ShownField(view_, kC1),
-                             ShownField(view_, kC2), ShownField(view_, kLpar),
-                             ShownField(view_, kLoad)));
+  network_->setText(FromUtf8(NetworkLine(view_)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
@@ -376,10 +366,12 @@ void CheckWindow::ShowFigures() {
       QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
   return_loss_->setAccessibleDescription(
       QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, separator))));
+          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, NumberKind::kFixed2,
+                                         separator))));
   reflection_->setAccessibleDescription(
       QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude, separator))));
+          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude,
+                                         NumberKind::kFixed4, separator))));
 
   match_heading_->setText(FromUtf8(MatchHeading(ShownText(view_, kFrequency))));
   Fill(*match_, view_.match);

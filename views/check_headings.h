@@ -15,6 +15,9 @@ inline constexpr std::string_view kFrequencyTooHighLine =
     "Con questa frequenza f la banda della verifica va oltre i numeri calcolabili";
 inline constexpr std::string_view kNoPowerLine =
     "Per le sollecitazioni dei componenti scrivere Po e premere \"Calcola Vce e Ic\"";
+// The same from a shell, where there is no button but an option.
+inline constexpr std::string_view kNoPowerOptionLine =
+    "Per le sollecitazioni dei componenti indicare la potenza d'uscita Po con l'opzione --po";
 inline constexpr std::string_view kNoStressLine =
     "Con questi valori le sollecitazioni dei componenti non si possono calcolare";
 
@@ -42,19 +45,20 @@ inline std::string StressHeading(std::string_view po) {
 }
 
 inline constexpr std::string_view kC1RatingNote =
-    "C1 blocca anche la continua: la sua tensione di lavoro deve coprire Vcc più la tensione "
-    "di picco indicata.";
+    "C1 blocca anche la continua: la sua tensione di lavoro deve essere almeno pari a Vcc più "
+    "la tensione di picco indicata.";
 inline constexpr std::string_view kHarmonicMeaning =
-    "Di quanto ogni armonica arriva al carico più debole della fondamentale, a parità di "
-    "corrente di collettore. Per il suo livello in uscita sommarvi quanto la corrente armonica "
-    "del transistor sta sotto la fondamentale (dipende dalla classe di funzionamento), poi "
-    "confrontare con il limite delle emissioni spurie della stazione.";
+    "Attenuazione che la rete introduce su ciascuna armonica rispetto alla fondamentale, a "
+    "parità di corrente di collettore. Per il livello dell'armonica in uscita si somma lo "
+    "scarto tra la corrente armonica del transistor e la fondamentale (dipende dalla classe "
+    "di funzionamento); il totale si confronta poi con il limite delle emissioni spurie "
+    "della stazione.";
 inline constexpr std::string_view kSeriesModelNote =
-    "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa "
-    "(XL\u00A0≥\u00A00) o "
-    "una capacità fissa (XL\u00A0<\u00A00); il costruttore non dà altro.";
+    "Modello serie: alle frequenze diverse da f, XL è trattata come un'induttanza fissa "
+    "(XL\u00A0≥\u00A00) o una capacità fissa (XL\u00A0<\u00A00), perché i dati del "
+    "costruttore valgono solo a f.";
 inline constexpr std::string_view kShownValuesNote =
-    "Valori calcolati sui testi mostrati dalla finestra (tre cifre significative): la verifica "
-    "mostra ciò che dà la rete costruita con quei valori.";
+    "La verifica usa i valori come compaiono nella finestra principale, arrotondati a tre "
+    "cifre significative: descrive la rete costruita con quei valori.";
 
 }  // namespace brevanto

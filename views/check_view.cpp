@@ -2,6 +2,7 @@
 #include "views/check_view.h"
 
 #include "views/design_from_fields.h"
+#include "views/field_figures.h"
 #include "views/stale_match.h"
 
 namespace brevanto {
@@ -68,8 +69,8 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
   view.separator = form.DecimalSeparator();
   view.design = reading.design;
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
-  view.inputs = InputLines(form);
-  view.results = ResultLines(form, records);
+  view.inputs = InputFigures(form);
+  view.results = ResultFigures(form, records);
   Analyse(view);
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
   return view;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design check of the texts the window shows, as the texts the check window and the
-// design sheet print: figures with three significant digits and the user's decimal
+// design sheet print: figures in the check's number formats with the user's decimal
 // separator, "—" for a figure that is absent, and one Italian line instead of every
 // figure when the texts do not make a design yet.
 #include <optional>
@@ -49,7 +49,8 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
 // gives the view as it is.
 CheckView CheckViewOverBand(CheckView view, const check::Band& band);
 
-// The text a field showed when the view was made, as the view lists it; empty for a field
+// The text a field showed when the view was made, in the check's formats as the view lists
+// it (an input as the number read, a result to three significant digits); empty for a field
 // it does not list.
 std::string_view ShownText(const CheckView& view, std::string_view control);
 

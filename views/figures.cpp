@@ -3,6 +3,13 @@
 
 namespace brevanto {
 
+FrequencyStyle SweepStyle(const check::CheckReport& report) {
+  std::vector<double> mhz;
+  mhz.reserve(report.sweep.size());
+  for (const check::MatchPoint& point : report.sweep) mhz.push_back(point.f);
+  return FrequencyStyleOf(mhz);
+}
+
 std::string Placed(std::string_view pattern, std::string_view where) {
   constexpr std::string_view kPlace = "{}";
   std::string text;

@@ -34,7 +34,6 @@ struct Figure {
   NumberKind kind = NumberKind::kResult;
   // The terminal's sweep table, one column a match figure; empty: not a column.
   std::string_view sweep_heading = {};
-  NumberKind sweep_kind = NumberKind::kResult;
   bool first = false;  // shown before the other named rows of its table
 };
 
@@ -43,47 +42,45 @@ struct Figure {
 inline constexpr std::array<Figure<check::MatchPoint>, 8> kMatchFigures{{
     {.value = [](const check::MatchPoint& p) -> FigureValue { return std::optional(p.f); },
      .json_key = "f",
-     .sweep_heading = "f [MHz]",
-     .sweep_kind = NumberKind::kFixed3},
+     .kind = NumberKind::kFrequency,
+     .sweep_heading = "f [MHz]"},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.zload; },
      .json_key = "zload",
      .name = "Zload vista dal collettore",
      .unit = "Ω",
-     .kind = NumberKind::kComplexResult,
-     .sweep_heading = "Zload [Ω]",
-     .sweep_kind = NumberKind::kComplexFixed3},
+     .kind = NumberKind::kImpedance,
+     .sweep_heading = "Zload [Ω]"},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.zt; },
      .json_key = "zt",
      .name = "Zt del transistor",
      .unit = "Ω",
-     .kind = NumberKind::kComplexResult,
+     .kind = NumberKind::kImpedance,
      .sweep_heading = "Zt [Ω]",
-     .sweep_kind = NumberKind::kComplexFixed3,
      .first = true},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.gamma; },
      .json_key = "gamma"},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.gamma_magnitude; },
      .name = "|Γ|",
-     .sweep_heading = "|Γ|",
-     .sweep_kind = NumberKind::kFixed4},
+     .kind = NumberKind::kFixed4,
+     .sweep_heading = "|Γ|"},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.return_loss_db; },
      .json_key = "return_loss_db",
      .csv_column = "perdita_ritorno_{}_db",
      .name = "Perdita di ritorno",
      .unit = "dB",
-     .sweep_heading = "p. ritorno [dB]",
-     .sweep_kind = NumberKind::kFixed2},
+     .kind = NumberKind::kFixed2,
+     .sweep_heading = "p. ritorno [dB]"},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.vswr; },
      .json_key = "vswr",
      .name = "ROS (VSWR)",
-     .sweep_heading = "ROS",
-     .sweep_kind = NumberKind::kFixed3},
+     .kind = NumberKind::kVswr,
+     .sweep_heading = "ROS"},
     {.value = [](const check::MatchPoint& p) -> FigureValue { return p.mismatch_loss_db; },
      .json_key = "mismatch_loss_db",
-     .name = "Perdita per disadattamento",
+     .name = "Perdita di disadattamento",
      .unit = "dB",
-     .sweep_heading = "p. disad. [dB]",
-     .sweep_kind = NumberKind::kFixed4},
+     .kind = NumberKind::kFixed2,
+     .sweep_heading = "p. disad. [dB]"},
 }};
 
 // Where the CSV batch takes the match figures, with the point of the check each names.
@@ -101,7 +98,8 @@ inline constexpr std::array<Figure<check::HarmonicPoint>, 1> kHarmonicFigures{{
      .json_key = "attenuation_db",
      .csv_column = "attenuazione_{}f_db",
      .name = "{}ª armonica ({}f)",
-     .unit = "dB"},
+     .unit = "dB",
+     .kind = NumberKind::kFixed2},
 }};
 
 // The orders of the harmonics the check reports, as the CSV columns name them.
@@ -138,7 +136,7 @@ inline constexpr std::array<Figure<check::PartStress>, 8> kStressFigures{{
     {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.irfc_rms); },
      .json_key = "irfc_rms",
      .csv_column = "irfc_eff_a",
-     .name = "Corrente efficace in RFC (parte RF)",
+     .name = "Corrente efficace in RFC (componente RF)",
      .unit = "A"},
     {.value = [](const check::PartStress& s) -> FigureValue { return std::optional(s.vce_peak); },
      .json_key = "vce_peak",
@@ -151,6 +149,9 @@ inline constexpr std::array<Figure<check::PartStress>, 8> kStressFigures{{
      .name = "Corrente di picco al collettore",
      .unit = "A"},
 }};
+
+// The style of the band's frequencies, the points of the sweep told apart.
+FrequencyStyle SweepStyle(const check::CheckReport& report);
 
 // The pattern with every "{}" replaced by where.
 std::string Placed(std::string_view pattern, std::string_view where);

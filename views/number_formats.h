@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The number formats of the check's figures as a person reads them, each a named kind;
-// FigureText is the one place that says what a kind prints. Every text uses the caller's
-// decimal separator and shows kAbsent where the figure is absent or not finite.
+// The number formats of the check's figures as a person reads them, the same in the check
+// window, the design sheet and the terminal report; each a named kind, and FigureText the
+// one place that says what a kind prints. The digits come from the double's exact decimal
+// value, rounded half away from zero; the caller's decimal separator, never a group
+// separator, "−" (U+2212) as the minus sign, and kAbsent where a figure is absent or not
+// finite. Machine-read files keep their own full-precision numbers.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,29 +18,47 @@
 namespace brevanto {
 
 enum class NumberKind {
-  kResult,         // three significant digits, as the window's results: "10.5E+00"
-  kComplexResult,  // "40.8E-01 + j23.9E-01": the imaginary part's sign before the j
-  kFixed2,         // two decimals: "19.85"
-  kFixed3,         // three decimals: "1.412"
-  kFixed4,         // four decimals: "0.0041"
-  kComplexFixed3,  // "4.082 - j2.390"
+  kResult,     // Ω, V, A, W, nH, pF, mm: three significant digits, plain from 0.001 to
+               // 1000000 ("46,4", "1670", "0,0123"), else "1,28E-05"
+  kFixed2,     // two decimals, the dB figures: "55,31"
+  kFixed4,     // four decimals, |Γ|: "0,0017"
+  kVswr,       // three decimals, "> 1000" from 1000 up: "1,003"
+  kImpedance,  // four significant digits on the larger part, both parts to the same
+               // decimals: "4,082 − j2,390"
+  kFrequency,  // MHz, with the decimals of its band (FrequencyStyle): "140,0"
 };
+
+inline constexpr std::string_view kMinus = "−";  // U+2212
+
+// How the frequencies of one band show: the fewest decimals, at least one, that tell its
+// points apart; in the E form ("1,5E+07") when a point lies outside 0.001 to 1000000.
+struct FrequencyStyle {
+  int decimals = 1;
+  bool exponent = false;
+};
+
+// The style that tells the (increasing) frequencies apart.
+FrequencyStyle FrequencyStyleOf(std::span<const double> mhz);
 
 // A figure as the check computes it: a number or a complex number, either may be absent.
 using FigureValue = std::variant<std::optional<double>, std::optional<Complex>>;
 
-std::string FigureText(const FigureValue& value, NumberKind kind, std::string_view separator);
+// mhz matters only to kFrequency.
+std::string FigureText(const FigureValue& value, NumberKind kind, std::string_view separator,
+                       FrequencyStyle mhz = {});
 
-// Three significant digits, or kAbsent.
+// Three significant digits (kResult), or kAbsent.
 std::string FigureText(const std::optional<double>& value, std::string_view separator);
 
-// A value that rounds to zero shows no minus sign; one of a billion or more shows an
-// exponent; one that is not finite shows the dash.
+// A fixed number of decimals; one of a billion or more in the E form; a value that rounds
+// to zero shows no minus sign.
 std::string FixedNumber(double value, int decimals, std::string_view separator);
 std::string FixedNumber(const std::optional<double>& value, int decimals,
                         std::string_view separator);
 
-// The point of a machine-read number ("136.8") as the separator.
-std::string WithSeparator(std::string digits, std::string_view separator);
+// A typed number as the person reads it back: the number the window reads from the text,
+// with all its digits ("5.50" shows "5,5", "-118" "−118"); a text that does not hold one
+// number shows as it is.
+std::string TypedNumber(std::string_view text, std::string_view separator);
 
 }  // namespace brevanto

@@ -4,6 +4,8 @@
 // that cannot be written is status 3; a usage error is status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,24 +42,31 @@ TEST(DesignSheet, WrittenWithoutADisplay) {
   for (const char* expected : {"Brevanto: scheda di progetto",
                                "modello del transistor: parallelo",
                                "144 MHz",
-                               "42.6E+00",
-                               "31.7E+00",
-                               "46.4E+00",
-                               "57.2E+00",
-                               "-31.3E+00",
-                               "10,5E+00",
-                               "22,1E-01",
-                               "40,9E-01 + j24,0E-01",
-                               "55,3E+00",
-                               "56,3E+00",
-                               "44,0E+00",
-                               "67,8E+00",
-                               "16,7E-01",
-                               "19,2E-02",
-                               "41,7E+00",
-                               "30,7E+00",
-                               "da 140 a 148 MHz, 5 punti"}) {
+                               "5,5",
+                               "−118",
+                               "42,6",
+                               "31,7",
+                               "46,4",
+                               "57,2",
+                               "−31,3",
+                               "10,5",
+                               "2,21",
+                               "4,090 + j2,402",
+                               "55,31",
+                               "56,3",
+                               "44,0",
+                               "67,8",
+                               "1,67",
+                               "0,192",
+                               "41,68",
+                               "30,70",
+                               "Sollecitazioni dei componenti a Po = 10 W",
+                               "da 140,0 a 148,0 MHz, 5 punti"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  // The window's result pattern, with its point or comma, shows nowhere.
+  for (const char* old : {"E+0", "E-0", "42.6"}) {
+    EXPECT_EQ(text.find(old), std::string::npos) << old << "\n" << text;
   }
 }
 
@@ -103,10 +112,24 @@ TEST(DesignSheet, SeriesModelNote) {
       "C.UTF-8", kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = PdfText(path);
-  for (const char* expected : {"modello del transistor: serie", "49.5E+00", "30.0E+00",
-                               "Modello serie: fuori dalla frequenza f"}) {
+  for (const char* expected : {"modello del transistor: serie", "49.5", "29.98",
+                               "Modello serie: alle frequenze diverse da f"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
+}
+
+// From a shell there is no button to press: the sheet names the option that gives Po.
+TEST(DesignSheet, WithoutPoNamesTheOption) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const ProgramRun run =
+      RunCli(kTypical + QStringList{"--scheda", path}, {}, "C.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string text = PdfText(path);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_NE(text.find("con l'opzione --po"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Calcola Vce e Ic"), std::string::npos) << text;
 }
 
 TEST(DesignSheet, NotWrittenWithoutTheCheck) {

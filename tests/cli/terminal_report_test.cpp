@@ -46,39 +46,40 @@ TEST_P(Report, ShowsTheWindowTextsAndTheCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Report,
     ::testing::Values(
-        // RFC to X keep the point the next click reads back; Vce and Ic, the stress and
-        // the table take the locale's comma.
+        // Every figure in the check's formats, with the locale's comma: the inputs as the
+        // numbers read, the window's results and the stress to three significant digits.
         ReportCase{
             "italian",
             kTypical,
             "it_IT.UTF-8",
-            {" RFC 42.6E+00 nH", " C1 46.4E+00 pF", " X -31.3E+00 Ω", " Vce picco 10,5E+00 V",
-             " Ic picco 22,1E-01 A", " Tensione di picco su C1 56,3E+00 V",
-             " Corrente efficace in L e C1 16,7E-01 A",
-             " Corrente efficace in RFC (parte RF) 19,2E-02 A", " 2f 288 MHz 41,7E+00 dB",
-             " 3f 432 MHz 30,7E+00 dB",
-             " 144,000 4,082 - j2,390 4,090 + j2,402 0,0017 55,31 1,003 0,0000",
-             " 148,000 3,324 - j0,204 4,032 + j2,433 0,3043 10,33 1,875 0,4221",
-             " C1 blocca anche la continua: la sua tensione di lavoro deve coprire Vcc più la"},
-            {"Modello serie:", "inf", "nan"}},
-        ReportCase{"point_locale",
-                   kTypical,
-                   "C.UTF-8",
-                   {" Vce picco 10.5E+00 V",
-                    " 140.000 5.088 - j4.878 4.148 + j2.368 0.2801 11.06 1.778 0.3547"},
-                   {"10,5"}},
+            {"Modello parallelo, f 144 MHz, RL 5,5 Ω, CL −118 pF, Ls 0 nH", " RFC 42,6 nH",
+             " C1 46,4 pF", " Req 3,59 Ω", " X −31,3 Ω", " Vce picco 10,5 V", " Ic picco 2,21 A",
+             "Sollecitazioni dei componenti a Po 10 W", " Tensione di picco su C1 56,3 V",
+             " Corrente efficace in L e C1 1,67 A",
+             " Corrente efficace in RFC (componente RF) 0,192 A", " 2f 288,0 MHz 41,68 dB",
+             " 3f 432,0 MHz 30,70 dB", "da 140,0 a 148,0 MHz in 5 punti",
+             " 144,0 4,082 − j2,390 4,090 + j2,402 0,0017 55,31 1,003 0,00",
+             " 148,0 3,324 − j0,204 4,032 + j2,433 0,3043 10,33 1,875 0,42",
+             " C1 blocca anche la continua: la sua tensione di lavoro deve essere almeno pari"},
+            {"Modello serie:", "E+0", "E-0", "42.6", "inf", "nan"}},
+        ReportCase{
+            "point_locale",
+            kTypical,
+            "C.UTF-8",
+            {" Vce picco 10.5 V", " 140.0 5.088 − j4.878 4.148 + j2.368 0.2801 11.06 1.778 0.35"},
+            {"10,5"}},
         ReportCase{
             "series_model_says_how_xl_is_taken",
             {"--serie", "--f", "144", "--rl", "2.99", "--xl", "2.74", "--banda", "140:148:3"},
             "C.UTF-8",
-            {" L 22.9E+00 nH", " C1 62.1E+00 pF", " 2f 288 MHz 30.0E+00 dB",
-             "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa"},
+            {" L 22.9 nH", " C1 62.1 pF", " 2f 288.0 MHz 29.98 dB",
+             "Modello serie: alle frequenze diverse da f, XL è trattata come un'induttanza"},
             {"Sollecitazioni", "Vce picco"}},
         // A band far beyond what the network can be evaluated at: every figure absent.
         ReportCase{"absent_figures_are_dashes",
                    {"--f", "144", "--rl", "5.5", "--cl", "-118", "--banda", "1e-300:1e307:3"},
                    "C.UTF-8",
-                   {" 1.000e+307 — "},
+                   {" 1.0E-300 — — — — — —\n", " 1.0E+307 — 0.000 + j0.000 — "},
                    {"inf", "nan"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -23,6 +23,17 @@ TEST(SpiceNetlist, DefinesTheNetworkAsASubcircuitAndEndsTheDeck) {
   EXPECT_TRUE(text.ends_with("\n.end\n"));
 }
 
+// Simulators and their editors are not all UTF-8: the Italian comments keep to ASCII.
+TEST(SpiceNetlist, IsPlainAsciiForBothModels) {
+  Design series = testing::TypicalParallel();
+  series.transistor = {TransistorModel::SeriesModel, 2.99, 0, 0, 2.74};
+  for (const Design& design : {testing::TypicalParallel(), series}) {
+    const std::string text = SpiceNetlist(design, testing::kWorkedBand).value();
+    EXPECT_TRUE(text.starts_with("* Brevanto: rete di adattamento")) << text;
+    for (const char c : text) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << text;
+  }
+}
+
 // Each element of the transistor's bench appears only where it has a value.
 TEST(SpiceNetlist, PlacesTheTransistorsSourceAsItsModelSays) {
   struct Case {

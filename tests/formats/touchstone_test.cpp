@@ -103,5 +103,11 @@ TEST(Touchstone, NamesTheReferenceResistanceAsTyped) {
   EXPECT_NE(Touchstone(d, testing::kWorkedBand).find("\n# MHz S RI R 75.5\n"), std::string::npos);
 }
 
+TEST(Touchstone, OpensWithAnItalianCommentInPlainAscii) {
+  const std::string text = Touchstone(testing::TypicalParallel(), testing::kWorkedBand);
+  EXPECT_TRUE(text.starts_with("! Brevanto: parametri S della rete di adattamento d'uscita\n"));
+  for (const char c : text) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << text;
+}
+
 }  // namespace
 }  // namespace brevanto::check

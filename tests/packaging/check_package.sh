@@ -102,6 +102,6 @@ if [ -x "$cli" ]; then
   # The installed, stripped program, run from the unpacked tree.
   report=$(cd "$root" && "$cli" --f 144 --rl 5.5 --cl -118 2>&1) ||
     fail "the typical use failed: $report"
-  grep -q '46\.4E+00' <<<"$report" || fail "the typical use lacks C1 46.4E+00: $report"
+  grep -q 'C1  *46\.4  *pF' <<<"$report" || fail "the typical use lacks C1 46.4 pF: $report"
 fi
 exit $failed

@@ -315,8 +315,7 @@ void CheckWindowTest::follows_data() {
   QTest::addColumn<QString>("shown_before");
   QTest::addColumn<QString>("shown_after");
   const QString typical =
-      "RFC 42.6E+00 nH, L 31.7E+00 nH, C1 46.4E+00 pF, C2 57.2E+00 pF, Lpar 6 nH, Ro 50 Ω. | "
-      "55,3E+00";
+      "RFC 42,6 nH, L 31,7 nH, C1 46,4 pF, C2 57,2 pF, Lpar 6 nH, Ro 50 Ω. | 55,31";
   QTest::newRow("Calcola C1 e C2 brings the figures")
       << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1"} << QStringList{}
       << "Command2"
@@ -324,7 +323,7 @@ void CheckWindowTest::follows_data() {
   QTest::newRow("Calcola Vce e Ic brings the stress")
       << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
       << QStringList{"Text11=10"} << "Command5" << typical + " | " + kNoPower
-      << typical + " | 56,3E+00";
+      << typical + " | 56,3";
   QTest::newRow("Dimensiona RFC e L after a new RL")
       << QStringList{"Text9=144", "Text1=5.5", "Text4=-118", "Command1", "Command2"}
       << QStringList{"Text1=6"} << "Command1" << typical + " | " + kNoPower
@@ -565,29 +564,29 @@ void CheckWindowTest::figures_data() {
     int row;
     const char* text;
   } kRows[] = {
-      {"Zt", false, "match", 0, "40,9E-01 + j24,0E-01"},
-      {"Zload", false, "match", 1, "40,8E-01 − j23,9E-01"},
-      {"|Γ|", false, "match", 2, "17,2E-04"},
-      {"return loss", false, "match", 3, "55,3E+00"},
-      {"VSWR", false, "match", 4, "10,0E-01"},
-      {"mismatch loss", false, "match", 5, "12,8E-06"},
-      {"C1 peak voltage", false, "stress", 0, "56,3E+00"},
-      {"C2 peak voltage", false, "stress", 1, "44,0E+00"},
-      {"L peak voltage", false, "stress", 2, "67,8E+00"},
-      {"L and C1 current", false, "stress", 3, "16,7E-01"},
-      {"C2 current", false, "stress", 4, "16,1E-01"},
-      {"RFC current", false, "stress", 5, "19,2E-02"},
-      {"collector voltage", false, "stress", 6, "10,5E+00"},
-      {"collector current", false, "stress", 7, "22,1E-01"},
-      {"2f", false, "harmonics", 0, "41,7E+00"},
-      {"3f", false, "harmonics", 1, "30,7E+00"},
-      {"series |Γ|", true, "match", 2, "40,5E-04"},
-      {"series C1 peak voltage", true, "stress", 0, "49,5E+00"},
-      {"series L peak voltage", true, "stress", 2, "57,6E+00"},
-      {"series RFC current", true, "stress", 5, "19,2E-02"},
-      {"series collector current", true, "stress", 7, "25,9E-01"},
-      {"series 2f", true, "harmonics", 0, "30,0E+00"},
-      {"series 3f", true, "harmonics", 1, "19,0E+00"},
+      {"Zt", false, "match", 0, "4,090 + j2,402"},
+      {"Zload", false, "match", 1, "4,082 − j2,390"},
+      {"|Γ|", false, "match", 2, "0,0017"},
+      {"return loss", false, "match", 3, "55,31"},
+      {"VSWR", false, "match", 4, "1,003"},
+      {"mismatch loss", false, "match", 5, "0,00"},
+      {"C1 peak voltage", false, "stress", 0, "56,3"},
+      {"C2 peak voltage", false, "stress", 1, "44,0"},
+      {"L peak voltage", false, "stress", 2, "67,8"},
+      {"L and C1 current", false, "stress", 3, "1,67"},
+      {"C2 current", false, "stress", 4, "1,61"},
+      {"RFC current", false, "stress", 5, "0,192"},
+      {"collector voltage", false, "stress", 6, "10,5"},
+      {"collector current", false, "stress", 7, "2,21"},
+      {"2f", false, "harmonics", 0, "41,68"},
+      {"3f", false, "harmonics", 1, "30,70"},
+      {"series |Γ|", true, "match", 2, "0,0041"},
+      {"series C1 peak voltage", true, "stress", 0, "49,5"},
+      {"series L peak voltage", true, "stress", 2, "57,6"},
+      {"series RFC current", true, "stress", 5, "0,192"},
+      {"series collector current", true, "stress", 7, "2,59"},
+      {"series 2f", true, "harmonics", 0, "29,98"},
+      {"series 3f", true, "harmonics", 1, "18,97"},
   };
   for (const auto& row : kRows) {
     QTest::newRow(row.name) << row.series << row.table << row.row << row.text;
@@ -739,9 +738,9 @@ void CheckWindowTest::sheetFromWindow() {
   QTest::mouseClick(InCheck<QAbstractButton>("saveSheet"), Qt::LeftButton);
   const QString text = PdfText(dialogs_.path);
   for (const char* expected :
-       {"Brevanto: scheda di progetto", "modello del transistor: parallelo", "42.6E+00", "46.4E+00",
-        "-31.3E+00", "10,5E+00", "55,3E+00", "56,3E+00", "19,2E-02", "41,7E+00", "30,7E+00",
-        "da 140 a 148 MHz, 5 punti", "Perdita di ritorno [dB]"}) {
+       {"Brevanto: scheda di progetto", "modello del transistor: parallelo", "42,6", "46,4",
+        "−31,3", "10,5", "55,31", "56,3", "0,192", "41,68", "30,70",
+        "da 140,0 a 148,0 MHz, 5 punti", "Perdita di ritorno [dB]"}) {
     QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
 }

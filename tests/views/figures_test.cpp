@@ -44,11 +44,9 @@ template <class Source>
 void ExpectEveryTextShown(std::span<const Figure<Source>> table, const Source& source) {
   for (const Figure<Source>& figure : table) {
     const FigureValue value = figure.value(source);
-    if (!figure.name.empty()) {
-      EXPECT_NE(FigureText(value, figure.kind, "."), kAbsent) << figure.name;
-    }
-    if (!figure.sweep_heading.empty()) {
-      EXPECT_NE(FigureText(value, figure.sweep_kind, "."), kAbsent) << figure.sweep_heading;
+    if (!figure.name.empty() || !figure.sweep_heading.empty()) {
+      EXPECT_NE(FigureText(value, figure.kind, "."), kAbsent)
+          << figure.name << figure.sweep_heading;
     }
   }
 }

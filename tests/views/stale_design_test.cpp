@@ -58,7 +58,7 @@ TEST_F(StaleDesign, TheTypicalUseIsOneDesign) {
   ASSERT_TRUE(view) << view.gap;
   EXPECT_EQ(Marked(), std::vector<std::string>{});
   EXPECT_EQ(ShownText(view, "Text9"), "144");
-  EXPECT_EQ(ShownText(view, "Label31"), "46.4E+00");
+  EXPECT_EQ(ShownText(view, "Label31"), "46.4");  // in the check's three-digit format
 }
 
 // Each row changes the typical use; the check then shows its line and no figure.
