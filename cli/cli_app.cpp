@@ -18,25 +18,22 @@ namespace brevanto::cli {
 
 namespace {
 
-using formats::FileText;
-using formats::ReadWholeFile;
+using formats::InputFile;
 using formats::WriteWholeFile;
 
 constexpr const char* kProgram = "brevanto-cli: ";
 
 int RunBatchFile(const Plan& plan, Streams streams) {
-  const FileText file = ReadWholeFile(*plan.csv_path, streams.in);
-  if (file.error) {
-    streams.err << kProgram << *file.error << "\n";
+  const InputFile file(*plan.csv_path, streams.in_closed);
+  if (file.Error()) {
+    streams.err << kProgram << *file.Error() << "\n";
     return kFileError;
   }
-  const BatchOutput batch = RunBatch(file.text, plan.band);
+  const BatchOutcome batch = RunBatch(file.Source(), streams.out, plan.band, BatchThreads());
   if (batch.error) {
-    streams.err << kProgram << "impossibile leggere «" << *plan.csv_path << "»: " << *batch.error
-                << "\n";
+    streams.err << kProgram << file.Named(*batch.error) << "\n";
     return kFileError;
   }
-  streams.out << batch.csv;
   return batch.any_message ? kWindowMessage : kDone;
 }
 

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"a,b", "say \"hi\"", "two\r\nlines"}}},
                       ReadCase{"empty_lines_skipped", "a\r\n\r\n\nb\r\n", {{"a"}, {"b"}}},
                       ReadCase{"byte_order_mark", "\xEF\xBB\xBFmodello,f\r\n", {{"modello", "f"}}},
-                      ReadCase{"lone_cr_is_text", "a\rb,c\n", {{"a\rb", "c"}}},
+                      ReadCase{"lone_cr_ends_a_record", "a\rb,c\r\r\n", {{"a"}, {"b", "c"}}},
                       ReadCase{"nothing", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
