@@ -325,18 +325,23 @@ BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
 }
 
 unsigned BatchThreads() {
+  // Each thread keeps about two batches of rows in flight: past this many, more threads
+  // would no longer keep the batch inside its memory bound.
+  constexpr unsigned kMostThreads = 64;
   if (const char* asked = std::getenv("BREVANTO_THREADS")) {
     const std::string_view text(asked);
     unsigned threads = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
-    if (error == std::errc() && end == text.data() + text.size() && threads > 0) return threads;
+    if (error == std::errc() && end == text.data() + text.size() && threads > 0) {
+      return std::min(threads, kMostThreads);
+    }
   }
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
-    return static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::min(static_cast<unsigned>(CPU_COUNT(&allowed)), kMostThreads);
   }
-  return std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
 }
 
 }  // namespace brevanto::cli

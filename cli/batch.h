@@ -36,7 +36,7 @@ BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
                       const std::optional<check::Band>& band, unsigned threads);
 
 // The threads a batch uses: BREVANTO_THREADS when it holds a whole number from 1 up, else
-// one for each processor the program may run on.
+// one for each processor the program may run on; never more than 64.
 unsigned BatchThreads();
 
 }  // namespace brevanto::cli
