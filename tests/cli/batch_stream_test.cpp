@@ -259,6 +259,27 @@ TEST(BatchStream, LongLineInBoundedMemory) {
   }
 }
 
+// Rows are written as they are run, so memory does not grow with their number: 120,000
+// rows kept whole would take over 100 MB.
+TEST(BatchStream, ManyRowsInBoundedMemory) {
+  if (kUnderAddressSanitizer) GTEST_SKIP() << "the resident set is the sanitizer's";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string input = folder.filePath("molte.csv").toStdString();
+  constexpr int kRows = 120000;
+  {
+    std::ofstream file(input, std::ios::binary);
+    file << "modello,f,rl,cl,xl,po\n";
+    for (int i = 0; i < kRows; ++i) {
+      file << (i % 2 == 0 ? "parallelo,144,5.5,-118,,10\n" : "serie,144,2.99,,2.74,\n");
+    }
+  }
+  const Spawned run = Spawn({"--csv", input}, "/dev/null", folder.path().toStdString());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kRows + 1);
+  EXPECT_LT(run.peak_kib, 64 * 1024);
+}
+
 // Rows that run on many threads come out in the input's order, each the same as on one.
 TEST(BatchStream, ThreadsKeepTheOrderAndTheFigures) {
   std::string input = "modello,f,rl,cl,xl,po\n";
