@@ -3,7 +3,7 @@
 #   make run    set up, build and start the window
 #   make test   set up, build and run every test, headless: first the ordinary build, then
 #               the same tests and a short fuzz run of fixed seed and length under the sanitizers
-#   make bench  the calculations, the commands and the window's start-up, measured
+#   make bench  the calculations, the commands, the window's start-up and the CSV batch, measured
 #   make fuzz   a long fuzz run (FUZZ_SECONDS, FUZZ_JOBS); findings join the corpus
 #   make package  the Debian package, build/brevanto_<version>_<architecture>.deb
 # Set-up means the Debian packages below: installed when run as root, otherwise named
@@ -84,6 +84,7 @@ fuzz: build-sanitized
 # The figures of the README's Performance section.
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/brevanto-bench
+	$(BUILD)/bin/brevanto-batch-bench
 
 # CPack reads the package's dependencies from the programs with dpkg-shlibdeps (dpkg-dev).
 package: build

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdlib>
+#include <thread>
 
 #include "cli/design_run.h"
+#include "cli/ordered_work.h"
 #include "cli/quoted_text.h"
+#include "cli/utf8_text.h"
 #include "commands/all_fields.h"
 #include "formats/csv.h"
+#include "formats/file_writer.h"
 #include "formats/shortest_number.h"
 #include "views/figures.h"
 
@@ -15,8 +24,8 @@ namespace brevanto::cli {
 namespace {
 
 using formats::AppendCsvRecord;
+using formats::CsvReader;
 using formats::CsvRecord;
-using formats::ReadCsv;
 
 constexpr std::string_view kParallelName = "parallelo";
 constexpr std::string_view kSeriesName = "serie";
@@ -65,13 +74,24 @@ using ColumnPositions = std::array<std::size_t, kOptions.size()>;
 // A row's input cells by option; empty for an option without a column or a cell.
 using InputCells = std::array<std::string, kOptions.size()>;
 
+// ASCII letters only: the column names are ASCII, and a byte of another character must
+// stay as it is to be shown as it was written.
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 std::optional<std::string> ReadHeader(const std::vector<std::string>& cells,
                                       ColumnPositions& positions) {
   positions.fill(kMissing);
   for (std::size_t position = 0; position < cells.size(); ++position) {
+    const std::string name = LowerCase(cells[position]);
     std::size_t option = 0;
     while (option < kOptions.size() &&
-           !(HasColumn(kOptions[option]) && kOptions[option].csv_column == cells[position])) {
+           !(HasColumn(kOptions[option]) && kOptions[option].csv_column == name)) {
       ++option;
     }
     if (option == kOptions.size()) {
@@ -94,11 +114,36 @@ InputCells ReadInputCells(const CsvRecord& record, const ColumnPositions& positi
   return cells;
 }
 
+// What a cell may hold to be read and copied: valid UTF-8 without a NUL.
+bool IsCleanText(std::string_view cell) {
+  return cell.find('\0') == std::string_view::npos && IsValidUtf8(cell);
+}
+
+// The file's header as read, for the rows and their messages.
+struct Header {
+  std::vector<std::string> names;  // the columns as written
+  ColumnPositions positions;
+};
+
 // The design of a row, or why the row cannot be run.
-std::optional<std::string> RowDesign(const CsvRecord& record, std::size_t header_size,
+std::optional<std::string> RowDesign(const CsvRecord& record, const Header& header,
                                      const InputCells& cells, DesignInput& input) {
   const std::string row = "riga " + std::to_string(record.line) + ": ";
+  if (record.too_long) {
+    return row + "più lunga di " + std::to_string(kRecordLimit / 1024) + " KiB, non letta";
+  }
   if (record.unterminated) return row + "virgolette non chiuse";
+  for (std::size_t i = 0; i < record.cells.size(); ++i) {
+    const std::string& cell = record.cells[i];
+    if (IsCleanText(cell)) continue;
+    const std::string column = i < header.names.size()
+                                   ? "della colonna " + Quoted(header.names[i]) + " "
+                                   : std::to_string(i + 1) + " ";
+    return row + "la cella " + column +
+           (cell.find('\0') != std::string::npos ? "contiene un carattere NUL"
+                                                 : "non è testo UTF-8 valido");
+  }
+  const std::size_t header_size = header.names.size();
   if (record.cells.size() != header_size) {
     return row + std::to_string(record.cells.size()) + " celle, l'intestazione ne ha " +
            std::to_string(header_size);
@@ -157,50 +202,146 @@ void AppendFigures(const check::CheckReport& check, std::vector<std::string>& ro
   }
 }
 
+// A row of the output and whether it has a message.
+struct RowOutcome {
+  std::string text;
+  bool message = false;
+};
+
+RowOutcome RunRow(const CsvRecord& record, const Header& header,
+                  const std::optional<check::Band>& band, std::size_t header_columns) {
+  const InputCells cells = ReadInputCells(record, header.positions);
+  std::vector<std::string> row;
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (!HasColumn(kOptions[option])) continue;
+    row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
+  }
+  DesignInput input;
+  std::optional<std::string> message = RowDesign(record, header, cells, input);
+  std::optional<DesignRun> run;
+  if (!message) {
+    run = RunDesign(input, band, ".");
+    message = run->message;
+  }
+  for (const std::string_view control : field::kAll) {
+    row.push_back(run ? run->fields.Text(control) : std::string());
+  }
+  row.push_back(message.value_or(""));
+  if (run && run->check) AppendFigures(*run->check, row);
+  row.resize(header_columns);
+  RowOutcome outcome;
+  AppendCsvRecord(outcome.text, row);
+  outcome.message = message.has_value();
+  return outcome;
+}
+
+// Rows go to the threads a few at a time, so that handing them over costs little beside
+// running them; a batch of rows is also sent as soon as the input has no more bytes ready,
+// so that rows typed one by one are answered one by one.
+constexpr std::size_t kRowsPerBatch = 256;
+constexpr std::size_t kBytesPerBatch = 64 * 1024;
+
+struct RowBatch {
+  std::vector<CsvRecord> records;
+};
+
+std::size_t RecordBytes(const CsvRecord& record) {
+  std::size_t bytes = 0;
+  for (const std::string& cell : record.cells) bytes += cell.size() + 1;
+  return bytes;
+}
+
+std::string ReadFailure(int error) {
+  return "errore di lettura (" + formats::SystemReason(error) + ")";
+}
+
 }  // namespace
 
-BatchOutput RunBatch(std::string_view csv_text, const std::optional<check::Band>& band) {
-  BatchOutput output;
-  const std::vector<CsvRecord> records = ReadCsv(csv_text);
-  if (records.empty()) {
-    output.error = "manca la riga d'intestazione";
-    return output;
+BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
+                      const std::optional<check::Band>& band, unsigned threads) {
+  BatchOutcome outcome;
+  CsvReader reader(std::move(input), kRecordLimit);
+  reader.SetSeparator(reader.SeparatorOfFirstLine());
+  std::optional<CsvRecord> first = reader.Next();
+  if (reader.Error() != 0) {
+    outcome.error = ReadFailure(reader.Error());
+    return outcome;
   }
-  ColumnPositions positions;
-  if (records.front().unterminated) {
-    output.error = "virgolette non chiuse nell'intestazione";
-    return output;
+  if (!first) {
+    outcome.error = "manca la riga d'intestazione";
+    return outcome;
   }
-  if (std::optional<std::string> error = ReadHeader(records.front().cells, positions)) {
-    output.error = std::move(error);
-    return output;
+  if (first->too_long) {
+    outcome.error = "intestazione più lunga di " + std::to_string(kRecordLimit / 1024) + " KiB";
+    return outcome;
   }
-  const std::vector<std::string> header = OutputHeader();
-  AppendCsvRecord(output.csv, header);
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const InputCells cells = ReadInputCells(records[r], positions);
-    std::vector<std::string> row;
-    for (std::size_t option = 0; option < kOptions.size(); ++option) {
-      if (HasColumn(kOptions[option])) row.push_back(cells[option]);
+  if (first->unterminated) {
+    outcome.error = "virgolette non chiuse nell'intestazione";
+    return outcome;
+  }
+  Header header;
+  header.names = std::move(first->cells);
+  if (std::optional<std::string> error = ReadHeader(header.names, header.positions)) {
+    outcome.error = std::move(error);
+    return outcome;
+  }
+  const std::vector<std::string> columns = OutputHeader();
+  std::string header_line;
+  AppendCsvRecord(header_line, columns);
+  out << header_line;
+
+  OrderedWork<RowBatch, RowOutcome> work;
+  work.make = [&reader]() -> std::optional<RowBatch> {
+    RowBatch batch;
+    std::size_t bytes = 0;
+    while (batch.records.size() < kRowsPerBatch && bytes < kBytesPerBatch) {
+      if (!batch.records.empty() && !reader.HasBufferedBytes()) break;
+      std::optional<CsvRecord> record = reader.Next();
+      if (!record) break;
+      bytes += RecordBytes(*record);
+      batch.records.push_back(std::move(*record));
     }
-    DesignInput input;
-    std::optional<std::string> message =
-        RowDesign(records[r], records.front().cells.size(), cells, input);
-    std::optional<DesignRun> run;
-    if (!message) {
-      run = RunDesign(input, band, ".");
-      message = run->message;
+    if (batch.records.empty()) return std::nullopt;
+    return batch;
+  };
+  work.run = [&header, &band, &columns](RowBatch& batch) {
+    RowOutcome done;
+    for (const CsvRecord& record : batch.records) {
+      const RowOutcome row = RunRow(record, header, band, columns.size());
+      done.text += row.text;
+      done.message = done.message || row.message;
     }
-    for (const std::string_view control : field::kAll) {
-      row.push_back(run ? run->fields.Text(control) : std::string());
+    return done;
+  };
+  work.take = [&out, &outcome](RowOutcome& rows) {
+    out << rows.text;
+    outcome.any_message = outcome.any_message || rows.message;
+    return out.good();
+  };
+  work.before_waiting = [&out] { out.flush(); };
+  RunInOrder(work, threads);
+  if (reader.Error() != 0) outcome.error = ReadFailure(reader.Error());
+  return outcome;
+}
+
+unsigned BatchThreads() {
+  // Each thread keeps about two batches of rows in flight: past this many, more threads
+  // would no longer keep the batch inside its memory bound.
+  constexpr unsigned kMostThreads = 64;
+  if (const char* asked = std::getenv("BREVANTO_THREADS")) {
+    const std::string_view text(asked);
+    unsigned threads = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
+    if (error == std::errc() && end == text.data() + text.size() && threads > 0) {
+      return std::min(threads, kMostThreads);
     }
-    row.push_back(message.value_or(""));
-    if (run && run->check) AppendFigures(*run->check, row);
-    row.resize(header.size());
-    AppendCsvRecord(output.csv, row);
-    output.any_message = output.any_message || message.has_value();
   }
-  return output;
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+    return std::min(static_cast<unsigned>(CPU_COUNT(&allowed)), kMostThreads);
+  }
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
 }
 
 }  // namespace brevanto::cli

@@ -8,6 +8,7 @@
 #include "cli/design_run.h"
 #include "cli/help_text.h"
 #include "cli/json_report.h"
+#include "cli/output_targets.h"
 #include "cli/sheet_file.h"
 #include "cli/terminal_report.h"
 #include "formats/file_io.h"
@@ -18,74 +19,80 @@ namespace brevanto::cli {
 
 namespace {
 
-using formats::FileText;
-using formats::ReadWholeFile;
+using formats::InputFile;
 using formats::WriteWholeFile;
 
 constexpr const char* kProgram = "brevanto-cli: ";
 
 int RunBatchFile(const Plan& plan, Streams streams) {
-  const FileText file = ReadWholeFile(*plan.csv_path, streams.in);
-  if (file.error) {
-    streams.err << kProgram << *file.error << "\n";
+  const InputFile file(*plan.csv_path, streams.in_closed);
+  if (file.Error()) {
+    streams.err << kProgram << *file.Error() << "\n";
     return kFileError;
   }
-  const BatchOutput batch = RunBatch(file.text, plan.band);
+  const BatchOutcome batch = RunBatch(file.Source(), streams.out, plan.band, BatchThreads());
   if (batch.error) {
-    streams.err << kProgram << "impossibile leggere «" << *plan.csv_path << "»: " << *batch.error
-                << "\n";
+    streams.err << kProgram << file.Named(*batch.error) << "\n";
     return kFileError;
   }
-  streams.out << batch.csv;
   return batch.any_message ? kWindowMessage : kDone;
 }
 
+// The content of an exported file, or why it cannot be made (the file not named).
+std::optional<std::string> MakeExport(option::Index option, const DesignRun& run,
+                                      std::string& content) {
+  if (option == option::kSheet) return MakeSheetPage(run, content);
+  if (!check::IsValidBand(run.band)) return "la banda intorno a f non è valida";
+  const std::optional<std::string> text = option == option::kSpice
+                                              ? formats::SpiceNetlist(*run.design, run.band)
+                                              : formats::Touchstone(*run.design, run.band);
+  if (!text) return "con questi valori un numero del file non sarebbe finito";
+  content = *text;
+  return std::nullopt;
+}
+
 // The asked-for exports of a checked design; false when one could not be written.
-bool WriteExports(const Plan& plan, const DesignRun& run, std::ostream& err) {
+bool WriteExports(const OutputTargets& targets, const DesignRun& run, Streams streams) {
   bool written = true;
-  const auto write = [&](const std::optional<std::string>& path, auto make_text) {
-    if (!path) return;
-    if (!check::IsValidBand(run.band)) {
-      err << kProgram << "«" << *path << "» non scritto: la banda intorno a f non è valida\n";
+  for (const OutputTarget& target : targets.targets) {
+    std::string content;
+    if (const std::optional<std::string> why = MakeExport(target.option, run, content)) {
+      streams.err << kProgram << "«" << target.path << "» non scritto: " << *why << "\n";
       written = false;
-      return;
+      continue;
     }
-    const std::optional<std::string> text = make_text();
-    if (!text) {
-      err << kProgram << "«" << *path << "» non scritto: con questi valori un numero del file "
-          << "non sarebbe finito\n";
-      written = false;
-      return;
-    }
-    if (const std::optional<std::string> error = WriteWholeFile(*path, *text)) {
-      err << kProgram << *error << "\n";
-      written = false;
-    }
-  };
-  write(plan.spice_path, [&run] { return formats::SpiceNetlist(*run.design, run.band); });
-  write(plan.touchstone_path,
-        [&run] { return std::optional<std::string>(formats::Touchstone(*run.design, run.band)); });
-  if (plan.sheet_path) {
-    if (const std::optional<std::string> error = WriteSheetFile(*plan.sheet_path, run)) {
-      err << kProgram << *error << "\n";
-      written = false;
+    switch (target.kind) {
+      case TargetKind::StandardOutput: streams.out << content; break;
+      case TargetKind::StandardError: streams.err << content; break;
+      case TargetKind::File:
+        if (const std::optional<std::string> error = WriteWholeFile(target.path, content)) {
+          streams.err << kProgram << *error << "\n";
+          written = false;
+        }
+        break;
     }
   }
   return written;
 }
 
-int RunOneDesign(const Plan& plan, const std::string& locale_separator, Streams streams) {
+int RunOneDesign(const Plan& plan, const OutputTargets& targets,
+                 const std::string& locale_separator, Streams streams) {
   const std::string separator = plan.json ? "." : locale_separator;
   const DesignRun run = RunDesign(plan.input, plan.band, separator);
-  const bool written = !run.check || WriteExports(plan, run, streams.err);
+  const bool written = !run.check || WriteExports(targets, run, streams);
   if (plan.json) {
     streams.out << JsonReport(run) << "\n";
   } else {
-    streams.out << TerminalReport(run, separator);
+    if (!targets.TakesStandardOutput()) streams.out << TerminalReport(run, separator);
     if (run.message) streams.err << *run.message << "\n";
   }
   if (!written) return kFileError;
   return run.message ? kWindowMessage : kDone;
+}
+
+int UsageError(const std::string& error, std::ostream& err) {
+  err << kProgram << error << " (uso: brevanto-cli --help)\n";
+  return kUsageError;
 }
 
 }  // namespace
@@ -93,15 +100,15 @@ int RunOneDesign(const Plan& plan, const std::string& locale_separator, Streams 
 int RunCli(const QStringList& arguments, const std::string& locale_separator, Streams streams) {
   const CommandLine line = ReadCommandLine(arguments);
   switch (line.action) {
-    case Action::UsageError:
-      streams.err << kProgram << line.error << " (uso: brevanto-cli --help)\n";
-      return kUsageError;
+    case Action::UsageError: return UsageError(line.error, streams.err);
     case Action::Help: streams.out << HelpText(); return kDone;
     case Action::Version: streams.out << "brevanto-cli " << BREVANTO_VERSION << "\n"; return kDone;
     case Action::Batch: return RunBatchFile(line.plan, streams);
     case Action::Design: break;
   }
-  return RunOneDesign(line.plan, locale_separator, streams);
+  const OutputTargets targets = ResolveOutputTargets(line.plan);
+  if (targets.error) return UsageError(*targets.error, streams.err);
+  return RunOneDesign(line.plan, targets, locale_separator, streams);
 }
 
 }  // namespace brevanto::cli

@@ -16,7 +16,7 @@ enum ExitStatus : int {
 };
 
 struct Streams {
-  std::istream& in;
+  bool in_closed;  // standard input was closed when the program started
   std::ostream& out;
   std::ostream& err;
 };

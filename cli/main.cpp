@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brevanto-cli: the window's three calculations and the design check from a shell.
 #include <array>
-#include <iostream>
+#include <ostream>
 
 #include <QLocale>
 #include <QStringList>
@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const std::string separator = QLocale().decimalPoint().toStdString();
-  const int status = brevanto::cli::RunCli(arguments, separator, {std::cin, out, err});
+  const int status = brevanto::cli::RunCli(arguments, separator, {closed[0], out, err});
   return brevanto::cli::FinishStandardStreams(status, out_buffer, err_buffer, err);
 }

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <memory>
 
-#include "formats/file_io.h"
 #include "pictures/qt_italian.h"
 #include "sheet/design_sheet.h"
 #include "views/check_view.h"
@@ -14,8 +13,6 @@
 namespace brevanto::cli {
 
 namespace {
-
-using formats::WriteWholeFile;
 
 // The application object for the sheet's fonts and charts, when the program has none. It
 // always draws offscreen: another platform would need a display (xcb aborts without one)
@@ -33,19 +30,18 @@ std::unique_ptr<QApplication> SheetApplication() {
 
 }  // namespace
 
-std::optional<std::string> WriteSheetFile(const std::string& path, const DesignRun& run) {
+std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page) {
   CheckView view = CheckViewFromFields(run.fields, run.records, run.band);
-  if (!view) return "«" + path + "» non scritto: " + view.gap;
+  if (!view) return view.gap;
   if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;
   const std::unique_ptr<QApplication> application = SheetApplication();
-  QBuffer page;
-  page.open(QIODevice::WriteOnly);
-  if (!sheet::WriteDesignSheet(view, QDate::currentDate(), page)) {
-    return "«" + path + "» non scritto: la pagina non si è potuta comporre";
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!sheet::WriteDesignSheet(view, QDate::currentDate(), buffer)) {
+    return "la pagina non si è potuta comporre";
   }
-  const QByteArray& bytes = page.data();
-  return WriteWholeFile(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  page = buffer.data().toStdString();
+  return std::nullopt;
 }
 
 }  // namespace brevanto::cli

@@ -3,11 +3,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include "formats/file_writer.h"
 
 namespace brevanto::cli {
 
@@ -84,16 +85,9 @@ std::array<bool, 3> ReserveStandardDescriptors() {
   return closed;
 }
 
+// The file writer's words for the same errno, so a full disk reads the same everywhere.
 std::string WriteFailure(int error) {
-  switch (error) {
-    case EBADF: return "descrittore chiuso";
-    case ENOSPC: return "spazio esaurito sul disco";
-    case EDQUOT: return "quota del disco esaurita";
-    case EFBIG: return "file troppo grande";
-    case EROFS: return "file system in sola lettura";
-    case EIO: return "errore di ingresso/uscita";
-    default: return "scrittura non riuscita (" + std::string(std::strerror(error)) + ")";
-  }
+  return error == EBADF ? "descrittore chiuso" : formats::SystemReason(error);
 }
 
 int FinishStandardStreams(int status, DescriptorBuffer& out, DescriptorBuffer& err,

@@ -2,6 +2,7 @@
 #include "coil/self_resonance.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "calc/floating_point_guard.h"
 #include "coil/constants.h"
@@ -17,6 +18,10 @@ constexpr int kMostHalvings = 200;
 // below 1e-16 from here on, take their place.
 constexpr double kLargeArgument = 500;
 
+// std::cyl_bessel_i and std::cyl_bessel_k reach the C library's lgamma, which writes the
+// global signgam: rows of a CSV batch that run on several threads would race on it.
+std::mutex bessel_lock;
+
 struct BesselProducts {
   double i0k0 = 0;
   double i1k1 = 0;
@@ -31,6 +36,7 @@ BesselProducts ProductsAt(double u) {
     const double odd = (1 - ((3 * inverse_u2) / 8)) - ((45 * inverse_u4) / 128);
     return {half_inverse * even, half_inverse * odd};
   }
+  const std::lock_guard lock(bessel_lock);
   const double i0k0 = std::cyl_bessel_i(0.0, u) * std::cyl_bessel_k(0.0, u);
   const double i1k1 = std::cyl_bessel_i(1.0, u) * std::cyl_bessel_k(1.0, u);
   return {i0k0, i1k1};

@@ -1,60 +1,151 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/csv.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 namespace brevanto::formats {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 bool IsEmptyLine(const CsvRecord& record) {
-  return record.cells.size() == 1 && record.cells.front().empty() && !record.unterminated;
+  return record.cells.size() == 1 && record.cells.front().empty() && !record.unterminated &&
+         !record.too_long;
 }
 
 }  // namespace
 
-std::vector<CsvRecord> ReadCsv(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<CsvRecord> records;
-  int line = 1;
-  std::size_t i = 0;
-  while (i < text.size()) {
+CsvReader::CsvReader(ByteSource source, std::size_t record_limit)
+    : source_(std::move(source)), record_limit_(record_limit), buffer_(kBufferSize) {}
+
+bool CsvReader::Fill() {
+  if (ended_) return false;
+  if (begin_ > 0) {
+    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
+              buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) return true;
+  while (true) {
+    const std::ptrdiff_t count = source_(buffer_.data() + end_, buffer_.size() - end_);
+    if (count > 0) {
+      end_ += static_cast<std::size_t>(count);
+      break;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) error_ = errno != 0 ? errno : EIO;
+    ended_ = true;
+    return false;
+  }
+  // A byte order mark comes in the first read: no writer splits three bytes.
+  if (at_start_) {
+    at_start_ = false;
+    if (std::string_view(buffer_.data() + begin_, end_ - begin_).starts_with(kByteOrderMark)) {
+      begin_ += kByteOrderMark.size();
+    }
+  }
+  return true;
+}
+
+char CsvReader::SeparatorOfFirstLine() {
+  const auto line_end = [this] {
+    const auto first = buffer_.begin() + static_cast<std::ptrdiff_t>(begin_);
+    const auto last = buffer_.begin() + static_cast<std::ptrdiff_t>(end_);
+    return std::find_if(first, last, [](char c) { return c == '\n' || c == '\r'; });
+  };
+  while (line_end() == buffer_.begin() + static_cast<std::ptrdiff_t>(end_) &&
+         end_ - begin_ < buffer_.size() && Fill()) {
+  }
+  const std::string_view line(buffer_.data() + begin_,
+                              static_cast<std::size_t>(line_end() - buffer_.begin()) - begin_);
+  const bool semicolons = line.find(';') != std::string_view::npos;
+  return semicolons && line.find(',') == std::string_view::npos ? ';' : ',';
+}
+
+std::optional<CsvRecord> CsvReader::Next() {
+  while (true) {
     CsvRecord record;
-    record.line = line;
+    record.line = line_;
     std::string cell;
-    bool quoted = false;      // inside a quoted field
-    bool was_quoted = false;  // the field began with a quote
-    bool record_done = false;
-    while (i < text.size() && !record_done) {
-      const char c = text[i++];
-      if (quoted) {
-        if (c == '"' && i < text.size() && text[i] == '"') {
-          cell += '"';
-          ++i;
-        } else if (c == '"') {
-          quoted = false;
-        } else {
-          if (c == '\n') ++line;
-          cell += c;
+    std::size_t length = 0;
+    bool any_byte = false;
+    bool quoted = false;         // inside a quoted field
+    bool was_quoted = false;     // the field began with a quote
+    bool closing_quote = false;  // a quote inside a quoted field: its end, or half of ""
+    bool done = false;
+    while (!done) {
+      if (begin_ == end_ && !Fill()) break;
+      const char c = buffer_[begin_++];
+      if (after_cr_) {
+        after_cr_ = false;
+        if (c == '\n') {
+          if (quoted && !closing_quote && !record.too_long) cell += c;
+          continue;
         }
+      }
+      any_byte = true;
+      if (!record.too_long && ++length > record_limit_) {
+        record.too_long = true;
+        record.cells.clear();
+        cell = std::string();
+      }
+      if (closing_quote) {
+        closing_quote = false;
+        if (c == '"') {
+          if (!record.too_long) cell += '"';
+          continue;
+        }
+        quoted = false;
+      }
+      if (quoted) {
+        if (c == '"') {
+          closing_quote = true;
+          continue;
+        }
+        if (c == '\n' || c == '\r') {
+          ++line_;
+          after_cr_ = c == '\r';
+        }
+        if (!record.too_long) cell += c;
       } else if (c == '"' && cell.empty() && !was_quoted) {
         quoted = was_quoted = true;
-      } else if (c == ',') {
-        record.cells.push_back(std::move(cell));
+      } else if (c == separator_) {
+        if (!record.too_long) record.cells.push_back(std::move(cell));
         cell.clear();
         was_quoted = false;
-      } else if (c == '\n' || (c == '\r' && i < text.size() && text[i] == '\n')) {
-        if (c == '\r') ++i;
-        ++line;
-        record_done = true;
-      } else {
+      } else if (c == '\n' || c == '\r') {
+        ++line_;
+        after_cr_ = c == '\r';
+        done = true;
+      } else if (!record.too_long) {
         cell += c;
       }
     }
-    record.unterminated = quoted;
-    record.cells.push_back(std::move(cell));
-    if (!IsEmptyLine(record)) records.push_back(std::move(record));
+    if (error_ != 0 || !any_byte) return std::nullopt;
+    record.unterminated = quoted && !closing_quote;
+    if (!record.too_long) record.cells.push_back(std::move(cell));
+    if (!IsEmptyLine(record)) return record;
   }
+}
+
+ByteSource TextSource(std::string_view text) {
+  return [text](char* data, std::size_t size) mutable -> std::ptrdiff_t {
+    const std::size_t count = std::min(size, text.size());
+    if (count > 0) std::memcpy(data, text.data(), count);
+    text.remove_prefix(count);
+    return static_cast<std::ptrdiff_t>(count);
+  };
+}
+
+std::vector<CsvRecord> ReadCsv(std::string_view text) {
+  CsvReader reader(TextSource(text));
+  std::vector<CsvRecord> records;
+  while (std::optional<CsvRecord> record = reader.Next()) records.push_back(std::move(*record));
   return records;
 }
 

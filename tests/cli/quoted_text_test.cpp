@@ -29,6 +29,11 @@ TEST(Quoted, CutsAtFortyCharacters) {
            Case{Times(40, "è"), "«" + Times(40, "è") + "»"},
            Case{Times(41, "è"), "«" + Times(40, "è") + "…»"},
            Case{std::string(39, 'x') + "Ω€", "«" + std::string(39, 'x') + "Ω…»"},
+           // What cannot be printed is shown as an escape, and an escape counts once.
+           Case{"r\tl\r\n", "«r\\tl\\r\\n»"},
+           Case{std::string("a\0b\x01\x7F", 5), "«a\\0b\\x01\\x7F»"},
+           Case{"\xFFè\xC3", "«\\xFFè\\xC3»"},
+           Case{std::string(39, 'x') + "\t\t", "«" + std::string(39, 'x') + "\\t…»"},
        }) {
     EXPECT_EQ(Quoted(c.text), c.quoted) << c.text;
   }

@@ -132,15 +132,15 @@ const std::string kLost = "brevanto-cli: impossibile scrivere su standard output
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostWrites,
     ::testing::Values(StreamCase{"report_to_a_full_device", kTypical, Target::Full, Target::File, 3,
-                                 kLost + "spazio esaurito sul disco"},
+                                 kLost + "Spazio esaurito sul dispositivo"},
                       StreamCase{"json_to_a_full_device", Typical({"--json"}), Target::Full,
-                                 Target::File, 3, kLost + "spazio esaurito sul disco"},
+                                 Target::File, 3, kLost + "Spazio esaurito sul dispositivo"},
                       StreamCase{"batch_to_a_full_device",
                                  {"--csv", "BATCH"},
                                  Target::Full,
                                  Target::File,
                                  3,
-                                 kLost + "spazio esaurito sul disco"},
+                                 kLost + "Spazio esaurito sul dispositivo"},
                       StreamCase{"standard_output_closed", kTypical, Target::Closed, Target::File,
                                  3, kLost + "descrittore chiuso"},
                       // The window's message still comes out, then the lost output: 3 wins over 1.

@@ -2,6 +2,7 @@
 // Reading and writing CSV records as RFC 4180 has them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"a,b", "say \"hi\"", "two\r\nlines"}}},
                       ReadCase{"empty_lines_skipped", "a\r\n\r\n\nb\r\n", {{"a"}, {"b"}}},
                       ReadCase{"byte_order_mark", "\xEF\xBB\xBFmodello,f\r\n", {{"modello", "f"}}},
-                      ReadCase{"lone_cr_is_text", "a\rb,c\n", {{"a\rb", "c"}}},
+                      ReadCase{"lone_cr_ends_a_record", "a\rb,c\r\r\n", {{"a"}, {"b", "c"}}},
                       ReadCase{"nothing", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -54,6 +55,52 @@ TEST(ReadCsv, LinesAndUnterminatedQuote) {
   EXPECT_FALSE(records[2].unterminated);
   EXPECT_TRUE(records[3].unterminated);
   EXPECT_EQ(records[3].cells, (std::vector<std::string>{"open,\n"}));
+}
+
+// A source that gives its text a few bytes a read, as a pipe may.
+ByteSource Trickle(const std::string& text, std::size_t step) {
+  return [text, step, at = std::size_t{0}](char* data, std::size_t size) mutable {
+    const std::size_t count = std::min({step, size, text.size() - at});
+    text.copy(data, count, at);
+    at += count;
+    return static_cast<std::ptrdiff_t>(count);
+  };
+}
+
+TEST(CsvReader, SemicolonsOnlyWhereTheFirstLineHasNoComma) {
+  struct Case {
+    std::string text;
+    char separator;
+  };
+  for (const Case& c : {Case{"f;rl\n1,5;2\n", ';'}, Case{"f,rl;x\n", ','}, Case{"f\rrl;x\n", ','},
+                        Case{"\xEF\xBB\xBF"
+                             "f;rl\r\n",
+                             ';'},
+                        Case{"", ','}}) {
+    CsvReader reader(TextSource(c.text));
+    EXPECT_EQ(reader.SeparatorOfFirstLine(), c.separator) << c.text;
+  }
+  CsvReader reader(TextSource("f;rl\n1,5;2\n"));
+  reader.SetSeparator(reader.SeparatorOfFirstLine());
+  ASSERT_TRUE(reader.Next());
+  EXPECT_EQ(reader.Next()->cells, (std::vector<std::string>{"1,5", "2"}));
+}
+
+// A record past the limit comes back without its cells, where it began; the next is whole,
+// however the reads cut the text (a CR at the end of one read, its LF at the start of the next).
+TEST(CsvReader, RecordOverTheLimitIsSkippedToItsEnd) {
+  const std::string text = "a,b\r\n" + std::string(100, 'x') + ",\"y\r\nz\"\r\nc,d\r\n";
+  for (const std::size_t step : {1u, 2u, 7u, 4096u}) {
+    CsvReader reader(Trickle(text, step), 50);
+    std::vector<CsvRecord> records;
+    while (std::optional<CsvRecord> record = reader.Next()) records.push_back(*record);
+    ASSERT_EQ(records.size(), 3u) << step;
+    EXPECT_FALSE(records[0].too_long);
+    EXPECT_TRUE(records[1].too_long);
+    EXPECT_TRUE(records[1].cells.empty());
+    EXPECT_EQ(records[2].cells, (std::vector<std::string>{"c", "d"})) << step;
+    EXPECT_EQ(records[2].line, 4) << step;
+  }
 }
 
 TEST(AppendCsvRecord, QuotesOnlyWhereNeededAndReadsBack) {

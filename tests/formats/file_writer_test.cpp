@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace brevanto::formats {
 namespace {
 
@@ -37,6 +39,23 @@ TEST_F(FileWriterTest, WritesTheWholeTextOverAnOlderFile) {
   EXPECT_EQ(WriteFileWhole(Target(), std::string_view("* netlist\n")), std::nullopt);
   EXPECT_EQ(Contents(Target()), "* netlist\n");
   ExpectOnlyTarget();
+}
+
+// The temporary file is made private; the file that replaces the older one keeps its mode,
+// and a new file gets the usual one (0666 less the umask).
+TEST_F(FileWriterTest, KeepsTheOlderFilesPermissions) {
+  ASSERT_EQ(::chmod(QFile::encodeName(Target()).constData(), 0640), 0);
+  ASSERT_EQ(WriteFileWhole(Target(), std::string_view("* netlist\n")), std::nullopt);
+  struct stat written {};
+  ASSERT_EQ(::stat(QFile::encodeName(Target()).constData(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777u, 0640u);
+
+  const QString fresh = folder_.filePath("nuova.s2p");
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(WriteFileWhole(fresh, std::string_view("x")), std::nullopt);
+  ::umask(mask);
+  ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777u, 0644u);
 }
 
 TEST_F(FileWriterTest, ContentThatCannotBeMadeLeavesTheOlderFile) {
