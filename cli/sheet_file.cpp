@@ -34,7 +34,7 @@ std::unique_ptr<QApplication> SheetApplication() {
 }  // namespace
 
 std::optional<std::string> WriteSheetFile(const std::string& path, const DesignRun& run) {
-  const CheckView view = CheckViewFromFields(run.fields, run.band);
+  const CheckView view = CheckViewFromFields(run.fields, run.band, run.build);
   if (!view) return "«" + path + "» non scritto: " + view.gap;
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer page;

@@ -29,7 +29,8 @@ std::string StressGap(const DesignReading& reading, bool stress_computed) {
 
 }  // namespace
 
-CheckView CheckViewFromFields(const FormFields& form, const std::optional<check::Band>& band) {
+CheckView CheckViewFromFields(const FormFields& form, const std::optional<check::Band>& band,
+                              const BuildValues& build) {
   CheckView view;
   view.series = form.SelectedModel() == TransistorModel::SeriesModel;
   const DesignReading reading = DesignFromFields(form);
@@ -48,6 +49,7 @@ CheckView CheckViewFromFields(const FormFields& form, const std::optional<check:
   }
   const std::string separator = form.DecimalSeparator();
   view.design = reading.design;
+  ApplyBuildValues(build, view.design);
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
   view.report = check::RunCheck(view.design, view.band);
   view.inputs = InputLines(form);
@@ -58,6 +60,7 @@ CheckView CheckViewFromFields(const FormFields& form, const std::optional<check:
   }
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
   view.harmonics = HarmonicLines(view.report, separator);
+  view.build = BuildViewOf(view.design, view.report, view.stress_gap, separator);
   return view;
 }
 

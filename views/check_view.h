@@ -11,6 +11,8 @@
 #include "check/check_report.h"
 #include "check/design.h"
 #include "commands/form_fields.h"
+#include "views/build_inputs.h"
+#include "views/build_view.h"
 #include "views/check_headings.h"
 #include "views/field_listing.h"
 #include "views/figure_line.h"
@@ -32,11 +34,14 @@ struct CheckView {
   std::vector<FigureLine> stress;  // empty when stress_gap says why
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
+  BuildView build;                    // the coils as wound and the losses at Po
   explicit operator bool() const { return gap.empty(); }
 };
 
 // The check over `band`, or over the default band of the design's frequency when there
-// is none or it is not valid. Figures use form.DecimalSeparator().
-CheckView CheckViewFromFields(const FormFields& form, const std::optional<check::Band>& band);
+// is none or it is not valid, with the parts built as `build` says. Figures use
+// form.DecimalSeparator().
+CheckView CheckViewFromFields(const FormFields& form, const std::optional<check::Band>& band,
+                              const BuildValues& build = {});
 
 }  // namespace brevanto

@@ -32,6 +32,16 @@ const std::optional<T>& As(const FigureValue& value) {
   return held != nullptr ? *held : none;
 }
 
+std::string Significant(const std::optional<double>& value, std::string_view separator) {
+  return value ? SignificantNumber(*value, separator) : std::string(kAbsent);
+}
+
+std::string Percent(const std::optional<double>& fraction, std::string_view separator) {
+  if (!fraction) return std::string(kAbsent);
+  const double percent = *fraction * 100;
+  return FixedNumber(percent, 2, separator);
+}
+
 }  // namespace
 
 std::string FigureText(const FigureValue& value, NumberKind kind, std::string_view separator) {
@@ -42,6 +52,10 @@ std::string FigureText(const FigureValue& value, NumberKind kind, std::string_vi
     case NumberKind::kFixed3: return FixedNumber(As<double>(value), 3, separator);
     case NumberKind::kFixed4: return FixedNumber(As<double>(value), 4, separator);
     case NumberKind::kComplexFixed3: return FixedComplex(As<Complex>(value), 3, separator);
+    case NumberKind::kSignificant3: return Significant(As<double>(value), separator);
+    case NumberKind::kFixed1: return FixedNumber(As<double>(value), 1, separator);
+    case NumberKind::kWhole: return FixedNumber(As<double>(value), 0, separator);
+    case NumberKind::kPercent: return Percent(As<double>(value), separator);
   }
   return std::string(kAbsent);
 }
@@ -70,6 +84,44 @@ std::string FixedNumber(double value, int decimals, std::string_view separator) 
     digits.erase(0, 1);
   }
   return WithSeparator(std::move(digits), separator);
+}
+
+std::string SignificantNumber(double value, std::string_view separator) {
+  if (!std::isfinite(value)) return std::string(kAbsent);
+  // The three digits and the exponent as the exact decimal form rounds them: "2.14e-01".
+  char buffer[32];
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
+  const std::string scientific(buffer, result.ptr);
+  const std::size_t e = scientific.find('e');
+  int exponent = 0;
+  // from_chars takes no "+".
+  const std::size_t digits_from = scientific[e + 1] == '+' ? e + 2 : e + 1;
+  std::from_chars(scientific.data() + digits_from, scientific.data() + scientific.size(), exponent);
+  if (value == 0) exponent = 0;
+  if (exponent < -3 || exponent >= 6) {
+    // "1.28E-05", the exponent with at least two digits.
+    std::string text = scientific.substr(0, e) + "E";
+    text += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+    return WithSeparator(std::move(text), separator);
+  }
+  // The same three digits, plain: "1670", "52.3", "0.00214".
+  const bool negative = scientific.front() == '-' && value != 0;
+  const std::size_t first = scientific.front() == '-' ? 1 : 0;
+  const std::string digits = scientific.substr(first, 1) + scientific.substr(first + 2, 2);
+  std::string text = negative ? "-" : "";
+  if (exponent >= 2) {
+    text += digits + std::string(static_cast<std::size_t>(exponent - 2), '0');
+  } else if (exponent >= 0) {
+    const std::size_t units = static_cast<std::size_t>(exponent) + 1;
+    text += digits.substr(0, units) + "." + digits.substr(units);
+  } else {
+    text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  return WithSeparator(std::move(text), separator);
 }
 
 std::string FixedNumber(const std::optional<double>& value, int decimals,

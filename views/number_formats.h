@@ -20,6 +20,11 @@ enum class NumberKind {
   kFixed3,         // three decimals: "1.412"
   kFixed4,         // four decimals: "0.0041"
   kComplexFixed3,  // "4.082 - j2.390"
+  // The parts as built.
+  kSignificant3,  // three significant digits, plain from 0.001 to 1000000: "0.214", "52.3"
+  kFixed1,        // one decimal, a single frequency: "2069.2"
+  kWhole,         // a whole number, a Q: "339"
+  kPercent,       // a fraction as per cent with two decimals: "96.43"
 };
 
 // A figure as the check computes it: a number or a complex number, either may be absent.
@@ -35,6 +40,10 @@ std::string FigureText(const std::optional<double>& value, std::string_view sepa
 std::string FixedNumber(double value, int decimals, std::string_view separator);
 std::string FixedNumber(const std::optional<double>& value, int decimals,
                         std::string_view separator);
+
+// Three significant digits; outside 0.001 to 1000000 the exponent form "1.28E-05". Rounded
+// to nearest from the exact binary value.
+std::string SignificantNumber(double value, std::string_view separator);
 
 // The point of a machine-read number ("136.8") as the separator.
 std::string WithSeparator(std::string digits, std::string_view separator);

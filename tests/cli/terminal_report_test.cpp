@@ -24,7 +24,7 @@ struct ReportCase {
   QStringList arguments;
   QString locale;
   std::vector<std::string> lines;   // squeezed, each somewhere in the report
-  std::vector<std::string> absent;  // nowhere in it
+  std::vector<std::string> absent;  // nowhere in it as a word ("nan", not "risonanza")
   friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -39,7 +39,8 @@ TEST_P(Report, ShowsTheWindowTextsAndTheCheck) {
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << run.out;
   }
   for (const std::string& text : c.absent) {
-    EXPECT_EQ(report.find(text), std::string::npos) << text << "\n" << run.out;
+    EXPECT_FALSE(std::regex_search(report, std::regex("\\b" + text + "\\b"))) << text << "\n"
+                                                                              << run.out;
   }
 }
 
