@@ -20,6 +20,7 @@ class QLineEdit;
 class QTableWidget;
 class QVBoxLayout;
 class QChartView;
+class QTabWidget;
 
 namespace brevanto::charts {
 class ReturnLossChart;
@@ -27,6 +28,8 @@ class ReflectionChart;
 }  // namespace brevanto::charts
 
 namespace brevanto::ui {
+
+class BuildPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -43,11 +46,13 @@ class CheckWindow final : public CheckPanel {
   const std::optional<check::Band>& TypedBand() const override { return typed_band_; }
 
  private:
+  void closeEvent(QCloseEvent* event) override;
   void BuildLayout();
   QBoxLayout* BuildBand();
   void BuildTables(QVBoxLayout& figures);
   QBoxLayout* BuildButtons();
   void BandEdited();
+  void BuildEdited();
   void ShowFigures();
   void ShowBand();
 
@@ -57,7 +62,9 @@ class CheckWindow final : public CheckPanel {
   double band_frequency_ = 0;  // the design frequency that typed_band_ was typed for
 
   QLabel* gap_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   QWidget* figures_ = nullptr;
+  BuildPanel* build_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;
