@@ -23,7 +23,8 @@ static_assert(IndicesMatchNames(), "option::Index and kOptions are in different 
 
 constexpr bool BuildInputsInOneRun() {
   for (std::size_t i = 0; i < kBuildInputCount; ++i) {
-    if (kOptions[option::kBuildFirst + i].kind != OptionKind::CheckInput) return false;
+    const OptionRow& row = kOptions[option::kBuildFirst + i];
+    if (row.kind != OptionKind::CheckInput || row.csv_column != kBuildInputs[i].key) return false;
   }
   return true;
 }

@@ -29,6 +29,7 @@ enum class BuildInput : std::size_t {
 };
 
 struct BuildInputRow {
+  std::string_view key;      // its name in files: the CSV column, the stored setting
   std::string_view box;      // the box's caption in the check window
   std::string_view part;     // the part it belongs to: "L", "RFC", "C1", "C2"
   std::string_view unit;     // UTF-8, empty for a Q
@@ -38,16 +39,16 @@ struct BuildInputRow {
 inline constexpr std::size_t kBuildInputCount = 10;
 
 inline constexpr std::array<BuildInputRow, kBuildInputCount> kBuildInputs{{
-    {"Ø filo", "L", "mm", "1.0"},
-    {"Ø supporto", "L", "mm", "6"},
-    {"Passo", "L", "mm", "2.0"},
-    {"Ø filo", "RFC", "mm", "0.5"},
-    {"Ø supporto", "RFC", "mm", "4"},
-    {"Passo", "RFC", "mm", "0.5"},
-    {"Qu misurato", "L", "", ""},
-    {"Qu misurato", "RFC", "", ""},
-    {"Q di C1", "C1", "", "1000"},
-    {"Q di C2", "C2", "", "1000"},
+    {"filo_l", "Ø filo", "L", "mm", "1.0"},
+    {"supporto_l", "Ø supporto", "L", "mm", "6"},
+    {"passo_l", "Passo", "L", "mm", "2.0"},
+    {"filo_rfc", "Ø filo", "RFC", "mm", "0.5"},
+    {"supporto_rfc", "Ø supporto", "RFC", "mm", "4"},
+    {"passo_rfc", "Passo", "RFC", "mm", "0.5"},
+    {"qu_l", "Qu misurato", "L", "", ""},
+    {"qu_rfc", "Qu misurato", "RFC", "", ""},
+    {"q_c1", "Q di C1", "C1", "", "1000"},
+    {"q_c2", "Q di C2", "C2", "", "1000"},
 }};
 
 constexpr const BuildInputRow& Row(BuildInput input) {

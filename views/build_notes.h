@@ -45,8 +45,8 @@ inline constexpr std::string_view kQuAccuracyNote =
     "Qu: effetto pelle e fattore di prossimità di Medhurst, entro circa ±10 % per le bobine di "
     "dieci spire o più; per due o tre spire la resistenza può risultare fino a tre volte "
     "maggiore del vero, e il Qu pessimistico. Terminali, saldature, superficie del filo e "
-    "metalli vicini non sono compresi: un Qu misurato si scrive in «Qu misurato». Qeff tiene "
-    "conto della capacità propria al primo ordine.";
+    "metalli vicini non sono compresi: un Qu misurato si scrive in «Qu misurato». Qeff, il Q "
+    "visto attraverso la capacità propria, è una stima al primo ordine.";
 inline constexpr std::string_view kLossesNote =
     "Perdite al primo ordine: le correnti della rete senza perdite nelle piccole resistenze "
     "serie dei componenti, valide finché la perdita totale è piccola rispetto a Po. Per la RFC "

@@ -173,13 +173,13 @@ inline constexpr std::array<Figure<coil::CoilFigures>, 9> kCoilFigures{{
      },
      .json_key = "length_over_wire_mm",
      .csv_column = "lunghezza_sul_filo_{}_mm",
-     .name = "Lunghezza misurata sul filo",
+     .name = "Lunghezza sul filo",
      .unit = "mm",
      .kind = NumberKind::kSignificant3},
     {.value = [](const coil::CoilFigures& c) -> FigureValue { return std::optional(c.wire); },
      .json_key = "wire_mm",
      .csv_column = "lunghezza_filo_{}_mm",
-     .name = "Filo dell'avvolgimento (terminali esclusi)",
+     .name = "Filo, senza terminali",
      .unit = "mm",
      .kind = NumberKind::kSignificant3},
     {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.c_self; },
@@ -202,12 +202,12 @@ inline constexpr std::array<Figure<coil::CoilFigures>, 9> kCoilFigures{{
     {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.qu; },
      .json_key = "qu",
      .csv_column = "q_vuoto_{}",
-     .name = "Qu (Q a vuoto) a f",
+     .name = "Qu a f",
      .kind = NumberKind::kWhole},
     {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.q_eff; },
      .json_key = "q_eff",
      .csv_column = "q_eff_{}",
-     .name = "Qeff, con la capacità propria",
+     .name = "Qeff a f",
      .kind = NumberKind::kWhole},
 }};
 
@@ -232,8 +232,8 @@ struct WholeTurnsPlace {
   std::string_view name;
 };
 inline constexpr std::array<WholeTurnsPlace, 2> kWholeTurnsPlaces{{
-    {&coil::CoilFigures::fewer_turns, "fewer_turns", "meno", "A spire intere, più strette"},
-    {&coil::CoilFigures::more_turns, "more_turns", "piu", "A spire intere, più larghe"},
+    {&coil::CoilFigures::fewer_turns, "fewer_turns", "meno", "Spire intere, più strette"},
+    {&coil::CoilFigures::more_turns, "more_turns", "piu", "Spire intere, più larghe"},
 }};
 inline constexpr std::array<Figure<coil::WholeTurns>, 2> kWholeTurnsFigures{{
     {.value = [](const coil::WholeTurns& w) -> FigureValue {
