@@ -103,6 +103,9 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     column->addStretch();
     tables->addLayout(column, 1);
   }
+  outer->addLayout(tables);
+
+  // The losses beside the warnings on the coils.
   losses_heading_ = Heading(FromUtf8(kLossesHeading), this);
   losses_ = FigureTable(QStringLiteral("losses"), FromUtf8(kLossesHeading), this);
   losses_gap_ = Paragraph(QString(), this);
@@ -114,12 +117,12 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   losses->addWidget(losses_gap_);
   losses->addWidget(losses_note_);
   losses->addStretch();
-  tables->addLayout(losses, 1);
-  outer->addLayout(tables);
-
   warnings_ = Warning(this);
   warnings_->setObjectName(QStringLiteral("coilWarnings"));
-  outer->addWidget(warnings_);
+  auto* below = new QHBoxLayout;
+  below->addLayout(losses, 1);
+  below->addWidget(warnings_, 1, Qt::AlignTop);
+  outer->addLayout(below);
   for (const std::string_view note :
        {kInductanceAccuracyNote, kSelfResonanceAccuracyNote, kQuAccuracyNote}) {
     outer->addWidget(Note(note, this));

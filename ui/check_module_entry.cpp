@@ -3,6 +3,7 @@
 // the check window's own type.
 #include "ui/check_module.h"
 #include "ui/check_opener.h"
+#include "ui/check_settings.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
 #include "views/check_view.h"
@@ -15,7 +16,10 @@ brevanto::ui::CheckPanel* OpenWindow(const brevanto::FormFields& fields) {
 
 void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
                const std::optional<brevanto::check::Band>& band) {
-  brevanto::ui::SaveDesignSheet(parent, brevanto::CheckViewFromFields(fields, band));
+  // The parts as built as the check window last had them.
+  const brevanto::BuildValues build = brevanto::ReadBuildInputs(brevanto::ui::StoredBuildTexts())
+                                          .values.value_or(brevanto::BuildValues{});
+  brevanto::ui::SaveDesignSheet(parent, brevanto::CheckViewFromFields(fields, band, build));
 }
 
 constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};

@@ -301,6 +301,8 @@ void CheckWindow::BandEdited() {
 }
 
 void CheckWindow::BuildEdited() {
+  // Kept at once: the sheet saved from the main window builds the parts as typed here.
+  StoreBuildTexts(build_->Texts());
   if (!view_) return;
   view_ = CheckViewFromFields(fields_, typed_band_, build_->Values());
   ShowFigures();

@@ -33,30 +33,37 @@ void ExpectNear(const QJsonValue& got, double want, const char* what) {
 TEST(PartsAsBuilt, TypicalUseCoilsAndLosses) {
   const QJsonObject check = Check(kTypical);
   const QJsonObject l = check["coils"]["l"].toObject();
-  ExpectNear(l["turns"], 2.36993383, "N of L");
-  ExpectNear(l["length_mm"], 4.73986765, "l of L");
-  ExpectNear(l["wire_mm"], 52.3326583, "wire of L");
-  ExpectNear(l["c_self_pf"], 0.213652197, "C self of L");
-  ExpectNear(l["srf_mhz"], 2069.24164, "SRF of L");
-  ExpectNear(l["r_ac_ohm"], 0.0847123941, "Rac of L");
-  ExpectNear(l["qu"], 338.574828, "Qu of L");
-  ExpectNear(l["q_eff"], 336.935155, "Qeff of L");
+  const QJsonObject rfc = check["coils"]["rfc"].toObject();
+  const QJsonObject losses = check["losses"].toObject();
+  const struct {
+    const QJsonObject& object;
+    const char* key;
+    double want;
+  } kFigures[] = {
+      {l, "turns", 2.36993383},
+      {l, "length_mm", 4.73986765},
+      {l, "wire_mm", 52.3326583},
+      {l, "c_self_pf", 0.213652197},
+      {l, "srf_mhz", 2069.24164},
+      {l, "r_ac_ohm", 0.0847123941},
+      {l, "qu", 338.574828},
+      {l, "q_eff", 336.935155},
+      {rfc, "turns", 2.97357862},
+      {rfc, "srf_mhz", 2128.78466},
+      {rfc, "qu", 81.4807074},
+      {losses, "p_l_w", 0.236363319},
+      {losses, "p_rfc_w", 0.0174528524},
+      {losses, "p_c1_w", 0.0664619046},
+      {losses, "p_c2_w", 0.0500486685},
+      {losses, "total_w", 0.370326744},
+      {losses, "efficiency", 0.964289771},
+      {losses, "insertion_loss_db", 0.157924402},
+  };
+  for (const auto& figure : kFigures)
+    ExpectNear(figure.object[figure.key], figure.want, figure.key);
   EXPECT_TRUE(l["fewer_turns"].isNull());
   EXPECT_EQ(l["more_turns"]["turns"].toInt(), 3);
   ExpectNear(l["more_turns"]["pitch_mm"], 5.6755444, "3 turns' pitch");
-  const QJsonObject rfc = check["coils"]["rfc"].toObject();
-  ExpectNear(rfc["turns"], 2.97357862, "N of RFC");
-  ExpectNear(rfc["srf_mhz"], 2128.78466, "SRF of RFC");
-  ExpectNear(rfc["qu"], 81.4807074, "Qu of RFC");
-
-  const QJsonObject losses = check["losses"].toObject();
-  ExpectNear(losses["p_l_w"], 0.236363319, "P_L");
-  ExpectNear(losses["p_rfc_w"], 0.0174528524, "P_RFC");
-  ExpectNear(losses["p_c1_w"], 0.0664619046, "P_C1");
-  ExpectNear(losses["p_c2_w"], 0.0500486685, "P_C2");
-  ExpectNear(losses["total_w"], 0.370326744, "total");
-  ExpectNear(losses["efficiency"], 0.964289771, "efficiency");
-  ExpectNear(losses["insertion_loss_db"], 0.157924402, "insertion loss");
 }
 
 // A measured Qu sets L's resistance, w·L·0.001/Qu, and so its loss; a capacitor's Q
