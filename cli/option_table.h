@@ -116,8 +116,9 @@ inline constexpr std::array<OptionRow, option::kCount> kOptions{{
     {"touchstone", '\0', "FILE", OptionKind::Output,
      "scrive i parametri S della rete (Touchstone 1.1)", "", "", "", ""},
     {"scheda", '\0', "FILE", OptionKind::Output,
-     "scrive la scheda di progetto, una pagina A4 in PDF con i dati,\n"
-     "i risultati, la verifica e i due grafici (non serve uno schermo)",
+     "scrive la scheda di progetto, due pagine A4 in PDF con i dati,\n"
+     "i risultati, la verifica, i due grafici e la realizzazione dei\n"
+     "componenti (non serve uno schermo)",
      "", "", "", ""},
     {"csv", '\0', "FILE", OptionKind::Output,
      "un progetto per riga da un file CSV ('-': standard input);\n"
