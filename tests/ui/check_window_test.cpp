@@ -114,6 +114,7 @@ class CheckWindowTest : public QObject {
   void buildRefused();
   void buildKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
+  void sheetFromMainWindowBuildsAsTyped();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -841,6 +842,19 @@ void CheckWindowTest::exportsSuggestNameAndFolder() {
     QCOMPARE(dialogs_.asked[1].folder, other.path());
     QVERIFY(QFile::exists(dialogs_.path));
   }
+}
+
+// The sheet saved from the main window's menu winds the coils as the check window's boxes
+// last said, even before that window is closed.
+void CheckWindowTest::sheetFromMainWindowBuildsAsTyped() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  PasteBand("passo_l", "3");
+  dialogs_.path = folder_->filePath("scheda.pdf");
+  Opener()->SaveSheet();
+  const QString text = PdfText(dialogs_.path);
+  QVERIFY(text.contains(QStringLiteral("passo 3")));
+  QVERIFY(text.contains(QStringLiteral("2,62")));
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)
