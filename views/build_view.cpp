@@ -41,10 +41,13 @@ std::vector<FigureLine> CoilLines(const coil::CoilFigures& figures, std::string_
   return lines;
 }
 
-CoilView CoilViewOf(const CoilName& name, double target, const check::CoilInput& input,
-                    const check::Coils& coils, std::string_view separator) {
+CoilView CoilViewOf(const CoilName& name, const check::Design& design, const check::Coils& coils,
+                    std::string_view separator) {
   const coil::WoundCoil& wound = coils.*name.coil;
-  CoilView view{name.part, CoilHeading(name.part, target, input, separator), {}, {}};
+  CoilView view{name.part,
+                CoilHeading(name.part, design.*name.target, design.*name.input, separator),
+                {},
+                {}};
   if (wound) {
     view.lines = CoilLines(wound.figures, separator);
   } else {
@@ -113,8 +116,9 @@ std::vector<std::string> CoilWarnings(const check::Design& design, const check::
 BuildView BuildViewOf(const check::Design& design, const check::CheckReport& report,
                       std::string_view stress_gap, std::string_view separator) {
   BuildView view;
-  view.coils[0] = CoilViewOf(kCoilNames[0], design.l, design.l_coil, report.coils, separator);
-  view.coils[1] = CoilViewOf(kCoilNames[1], design.rfc, design.rfc_coil, report.coils, separator);
+  for (std::size_t c = 0; c < kCoilNames.size(); ++c) {
+    view.coils[c] = CoilViewOf(kCoilNames[c], design, report.coils, separator);
+  }
   view.capacitors =
       "Q di C1 " + Typed(design.q_c1, separator) + ", Q di C2 " + Typed(design.q_c2, separator);
   view.warnings = CoilWarnings(design, report.coils);

@@ -23,7 +23,7 @@ struct CoilView {
 };
 
 struct BuildView {
-  std::array<CoilView, 2> coils;  // L, RFC
+  std::array<CoilView, 2> coils;  // in the order of kCoilNames: L, RFC
   std::string capacitors;         // "Q di C1 1000, Q di C2 1000"
   std::vector<std::string> warnings;
   std::vector<FigureLine> losses;  // empty when losses_gap says why

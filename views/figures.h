@@ -211,14 +211,19 @@ inline constexpr std::array<Figure<coil::CoilFigures>, 9> kCoilFigures{{
      .kind = NumberKind::kWhole},
 }};
 
-// The coils by the name of their CSV columns and JSON key, and the part's name.
+// The coils: where the check holds each and its winding, the name of its CSV columns and
+// JSON key, and the part's name.
 struct CoilName {
   coil::WoundCoil check::Coils::*coil;
-  std::string_view key;   // "l", "rfc"
-  std::string_view part;  // "L", "RFC"
+  check::CoilInput check::Design::*input;
+  double check::Design::*target;  // nH
+  std::string_view key;           // "l", "rfc"
+  std::string_view part;          // "L", "RFC"
 };
-inline constexpr std::array<CoilName, 2> kCoilNames{
-    {{&check::Coils::l, "l", "L"}, {&check::Coils::rfc, "rfc", "RFC"}}};
+inline constexpr std::array<CoilName, 2> kCoilNames{{
+    {&check::Coils::l, &check::Design::l_coil, &check::Design::l, "l", "L"},
+    {&check::Coils::rfc, &check::Design::rfc_coil, &check::Design::rfc, "rfc", "RFC"},
+}};
 
 // Why a coil cannot be wound, empty when it can.
 inline constexpr std::string_view kCoilReasonColumn = "motivo_bobina_{}";
