@@ -144,13 +144,15 @@ void BuildPanel::SetTexts(const BuildTexts& texts) {
 }
 
 bool BuildPanel::ReadBoxes() {
-  const BuildReading reading = ReadBuildInputs(Texts());
+  const BuildTexts texts = Texts();
+  const BuildReading reading = ReadBuildInputs(texts);
   for (QLabel* message : messages_) message->clear();
   if (!reading.values) {
     messages_[RowOf(reading.refused)]->setText(FromUtf8(reading.message));
     return false;
   }
   values_ = *reading.values;
+  good_texts_ = texts;
   return true;
 }
 

@@ -26,6 +26,8 @@ class BuildPanel final : public QWidget {
   // The last good values of the boxes.
   const BuildValues& Values() const { return values_; }
   BuildTexts Texts() const;
+  // The texts of the last good values: what is kept for the next run.
+  const BuildTexts& GoodTexts() const { return good_texts_; }
   // Puts the texts into the boxes and reads them, as if typed.
   void SetTexts(const BuildTexts& texts);
 
@@ -44,6 +46,7 @@ class BuildPanel final : public QWidget {
   std::array<QLineEdit*, kBuildInputCount> boxes_{};
   std::array<QLabel*, 3> messages_{};  // one a row of boxes: L, RFC, the capacitors
   BuildValues values_;
+  BuildTexts good_texts_ = InitialBuildTexts();
 
   struct CoilTable {
     QLabel* heading = nullptr;

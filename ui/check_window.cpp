@@ -120,7 +120,7 @@ CheckWindow::CheckWindow(const FormFields& fields, QWidget* parent)
 
 void CheckWindow::closeEvent(QCloseEvent* event) {
   StoreWindowGeometry(saveGeometry());
-  StoreBuildTexts(build_->Texts());
+  StoreBuildTexts(build_->GoodTexts());
   CheckPanel::closeEvent(event);
 }
 
@@ -302,7 +302,7 @@ void CheckWindow::BandEdited() {
 
 void CheckWindow::BuildEdited() {
   // Kept at once: the sheet saved from the main window builds the parts as typed here.
-  StoreBuildTexts(build_->Texts());
+  StoreBuildTexts(build_->GoodTexts());
   if (!view_) return;
   view_ = CheckViewFromFields(fields_, typed_band_, build_->Values());
   ShowFigures();

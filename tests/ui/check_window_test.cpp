@@ -798,12 +798,14 @@ void CheckWindowTest::buildRefused() {
   QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,62"));
 }
 
-// The boxes and the window's size come back in the next run; Form1 keeps nothing.
+// The boxes' last good texts and the window's size come back in the next run; Form1 keeps
+// nothing.
 void CheckWindowTest::buildKeptBetweenRuns() {
   TypicalUse();
   Opener()->OpenCheck();
   PasteBand("passo_l", "3");
   PasteBand("qu_rfc", "120");
+  PasteBand("passo_rfc", "0.1");  // refused: the last good text is what is kept
   Check()->resize(1000, 720);
   Check()->close();
 
@@ -813,6 +815,7 @@ void CheckWindowTest::buildKeptBetweenRuns() {
   Opener()->OpenCheck();
   QCOMPARE(InCheck<QLineEdit>("passo_l")->text(), QStringLiteral("3"));
   QCOMPARE(InCheck<QLineEdit>("qu_rfc")->text(), QStringLiteral("120"));
+  QCOMPARE(InCheck<QLineEdit>("passo_rfc")->text(), QStringLiteral("0.5"));
   QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,62"));
   QCOMPARE(Cell("coil_rfc", 5), QStringLiteral("120"));
   QCOMPARE(Check()->size(), QSize(1000, 720));
