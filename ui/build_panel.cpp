@@ -77,6 +77,14 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     connect(box, &QLineEdit::textEdited, this, &BuildPanel::BoxEdited);
     boxes_[i] = box;
   }
+  // Tab goes along each row, the typed Qu last in its coil's row.
+  using enum BuildInput;
+  constexpr std::array kTabOrder{kWireL,     kFormerL,  kPitchL, kQuL, kWireRfc,
+                                 kFormerRfc, kPitchRfc, kQuRfc,  kQC1, kQC2};
+  for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
+    setTabOrder(boxes_[static_cast<std::size_t>(kTabOrder[i - 1])],
+                boxes_[static_cast<std::size_t>(kTabOrder[i])]);
+  }
   int last_column = 0;
   for (const int column : columns) last_column = std::max(last_column, column);
   for (std::size_t r = 0; r < messages_.size(); ++r) {

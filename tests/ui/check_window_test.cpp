@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,7 @@ class CheckWindowTest : public QObject {
   void buildKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
   void sheetFromMainWindowBuildsAsTyped();
+  void buildTabOrder();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -858,6 +860,22 @@ void CheckWindowTest::sheetFromMainWindowBuildsAsTyped() {
   const QString text = PdfText(dialogs_.path);
   QVERIFY(text.contains(QStringLiteral("passo 3")));
   QVERIFY(text.contains(QStringLiteral("2,62")));
+}
+
+// Tab moves along each row of boxes of the parts as built, as they stand on the page.
+void CheckWindowTest::buildTabOrder() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  InCheck<QTabWidget>("pages")->setCurrentIndex(1);
+  Check()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Check()));
+  const QStringList order{"filo_l",       "supporto_l", "passo_l", "qu_l", "filo_rfc",
+                          "supporto_rfc", "passo_rfc",  "qu_rfc",  "q_c1", "q_c2"};
+  InCheck<QLineEdit>(order.front())->setFocus(Qt::TabFocusReason);
+  for (const QString& box : order.mid(1)) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), box);
+  }
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)
