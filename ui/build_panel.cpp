@@ -90,6 +90,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   for (std::size_t r = 0; r < messages_.size(); ++r) {
     messages_[r] = Warning(this);
     messages_[r]->setObjectName(QStringLiteral("buildMessage%1").arg(r));
+    messages_[r]->setAccessibleName(QStringLiteral("Messaggio sui dati di %1").arg(row_names[r]));
     grid->addWidget(messages_[r], static_cast<int>(r), last_column);
   }
   grid->setColumnStretch(last_column, 1);
@@ -127,6 +128,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   losses->addStretch();
   warnings_ = Warning(this);
   warnings_->setObjectName(QStringLiteral("coilWarnings"));
+  warnings_->setAccessibleName(QStringLiteral("Avvertenze sulle bobine"));
   auto* below = new QHBoxLayout;
   below->addLayout(losses, 1);
   below->addWidget(warnings_, 1, Qt::AlignTop);
