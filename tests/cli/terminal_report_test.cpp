@@ -60,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
              " 3f 432 MHz 30,7E+00 dB",
              " 144,000 4,082 - j2,390 4,090 + j2,402 0,0017 55,31 1,003 0,0000",
              " 148,000 3,324 - j0,204 4,032 + j2,433 0,3043 10,33 1,875 0,4221",
-             " C1 blocca anche la continua: la sua tensione di lavoro deve coprire Vcc più la"},
+             " C1 blocca anche la continua: la sua tensione di lavoro deve coprire Vcc più la",
+             // The parts as built, with their warning and what they are worth.
+             "\nBobine\n", " L = 31,7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm",
+             " Spire 2,37", " Autorisonanza (SRF) 2069,2 MHz",
+             " Spire intere, più larghe 3 spire, passo 5,68 mm", " L: Spire molto spaziate",
+             " Precisione dell'induttanza", "\nPerdite a Po 10 W (Q di C1 1000, Q di C2 1000)\n",
+             " Perdita totale 0,370 W", " Rendimento della rete 96,43 %"},
             {"Modello serie:", "inf", "nan"}},
         ReportCase{"point_locale",
                    kTypical,
@@ -74,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
             "C.UTF-8",
             {" L 22.9E+00 nH", " C1 62.1E+00 pF", " 2f 288 MHz 30.0E+00 dB",
              "Modello serie: fuori dalla frequenza f, XL è presa come un'induttanza fissa"},
-            {"Sollecitazioni", "Vce picco"}},
+            {"Sollecitazioni", "Vce picco", "Perdite"}},
         // A band far beyond what the network can be evaluated at: every figure absent.
         ReportCase{"absent_figures_are_dashes",
                    {"--f", "144", "--rl", "5.5", "--cl", "-118", "--banda", "1e-300:1e307:3"},
