@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +47,9 @@ std::unique_ptr<QApplication> OwnApplication() {
   static int argc = 1;
   static char name[] = "brevanto-bench";
   static char* argv[] = {name, nullptr};
+  // The check window's settings from a scratch folder, never the user's.
+  static const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   return std::make_unique<QApplication>(argc, argv);
 }
 

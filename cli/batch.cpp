@@ -17,6 +17,7 @@
 #include "formats/csv.h"
 #include "formats/file_writer.h"
 #include "formats/shortest_number.h"
+#include "views/build_view.h"
 #include "views/figures.h"
 
 namespace brevanto::cli {
@@ -63,6 +64,21 @@ std::vector<std::string> OutputHeader() {
     for (const std::string_view n : kHarmonicOrders) header.push_back(Placed(figure.csv_column, n));
   }
   for (const Figure<check::PartStress>& figure : kStressFigures) {
+    if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
+  }
+  for (const CoilName& coil : kCoilNames) {
+    header.push_back(Placed(kCoilReasonColumn, coil.key));
+    for (const Figure<coil::CoilFigures>& figure : kCoilFigures) {
+      if (!figure.csv_column.empty()) header.push_back(Placed(figure.csv_column, coil.key));
+    }
+    for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+      for (const Figure<coil::WholeTurns>& figure : kWholeTurnsFigures) {
+        header.push_back(
+            Placed(figure.csv_column, std::string(place.csv_name) + "_" + std::string(coil.key)));
+      }
+    }
+  }
+  for (const Figure<check::Losses>& figure : kLossFigures) {
     if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
   }
   return header;
@@ -161,6 +177,9 @@ std::optional<std::string> RowDesign(const CsvRecord& record, const Header& head
     return row + std::string((*unpaired)[0]) + " e " + std::string((*unpaired)[1]) +
            " vanno dati insieme";
   }
+  if (std::optional<std::string> refusal = ReadBuildOptions(input, true).refusal) {
+    return row + *refusal;
+  }
   return std::nullopt;
 }
 
@@ -180,8 +199,18 @@ const check::MatchPoint* PointAt(const check::CheckReport& check, MatchPlace pla
   return nullptr;
 }
 
-// The cells of the figure columns, in the header's order; the stress's are left out
-// without Po.
+// The cells of a table's columns; empty ones when the source is absent.
+template <class Source>
+void AppendCells(std::span<const Figure<Source>> table, const Source* source,
+                 std::vector<std::string>& row) {
+  for (const Figure<Source>& figure : table) {
+    if (figure.csv_column.empty()) continue;
+    row.push_back(source != nullptr ? Cell(figure.value(*source)) : std::string());
+  }
+}
+
+// The cells of the figure columns, in the header's order; the stress's and the losses' are
+// empty without Po.
 void AppendFigures(const check::CheckReport& check, std::vector<std::string>& row) {
   for (const Figure<check::MatchPoint>& figure : kMatchFigures) {
     if (figure.csv_column.empty()) continue;
@@ -196,10 +225,19 @@ void AppendFigures(const check::CheckReport& check, std::vector<std::string>& ro
       row.push_back(Cell(figure.value(harmonic)));
     }
   }
-  if (!check.stress) return;
-  for (const Figure<check::PartStress>& figure : kStressFigures) {
-    if (!figure.csv_column.empty()) row.push_back(Cell(figure.value(*check.stress)));
+  AppendCells<check::PartStress>(kStressFigures, check.stress ? &*check.stress : nullptr, row);
+  for (const CoilName& coil : kCoilNames) {
+    const coil::WoundCoil& wound = check.coils.*coil.coil;
+    row.emplace_back(wound ? std::string_view() : CoilReasonLine(wound.reason));
+    AppendCells<coil::CoilFigures>(kCoilFigures, wound ? &wound.figures : nullptr, row);
+    for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+      const std::optional<coil::WholeTurns>* whole =
+          wound ? &(wound.figures.*place.alternative) : nullptr;
+      AppendCells<coil::WholeTurns>(kWholeTurnsFigures,
+                                    whole != nullptr && *whole ? &**whole : nullptr, row);
+    }
   }
+  AppendCells<check::Losses>(kLossFigures, check.losses ? &*check.losses : nullptr, row);
 }
 
 // A row of the output and whether it has a message.

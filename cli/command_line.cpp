@@ -194,6 +194,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     return UsageError(Spelled((*unpaired)[0]) + " e " + Spelled((*unpaired)[1]) +
                       " vanno dati insieme");
   }
+  if (std::optional<std::string> refusal = ReadBuildOptions(input, false).refusal) {
+    return UsageError(*refusal);
+  }
   line.action = Action::Design;
   return line;
 }

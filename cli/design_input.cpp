@@ -11,6 +11,31 @@ std::string_view BoxControl(const OptionRow& row, TransistorModel model) {
   return model == TransistorModel::ParallelModel ? row.parallel_control : row.series_control;
 }
 
+namespace {
+
+constexpr std::size_t OptionOf(BuildInput input) {
+  return option::kBuildFirst + static_cast<std::size_t>(input);
+}
+
+}  // namespace
+
+BuildTexts BuildTextsOf(const DesignInput& input) {
+  BuildTexts texts = InitialBuildTexts();
+  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
+    const std::optional<std::string>& given = input.texts[option::kBuildFirst + i];
+    if (given) texts[i] = *given;
+  }
+  return texts;
+}
+
+BuildOptions ReadBuildOptions(const DesignInput& input, bool columns) {
+  BuildReading reading = ReadBuildInputs(BuildTextsOf(input));
+  if (reading.values) return {*reading.values, std::nullopt};
+  const OptionRow& row = kOptions[OptionOf(reading.refused)];
+  const std::string name = columns ? std::string(row.csv_column) : "--" + std::string(row.name);
+  return {{}, name + ": " + reading.message};
+}
+
 std::optional<std::array<std::string_view, 2>> UnpairedOptions(const DesignInput& input) {
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     const OptionRow& row = kOptions[i];

@@ -10,6 +10,7 @@
 
 #include "calc/transistor_model.h"
 #include "cli/option_table.h"
+#include "views/build_inputs.h"
 
 namespace brevanto::cli {
 
@@ -28,6 +29,17 @@ bool FillsInput(const OptionRow& row);
 
 // The control a box option fills in the input's model.
 std::string_view BoxControl(const OptionRow& row, TransistorModel model);
+
+// The texts of the parts as built: the options given, the initial texts for the others.
+BuildTexts BuildTextsOf(const DesignInput& input);
+
+// The parts as built, or the line that refuses one, led by the option that gave it
+// ("--passo-l" or, with columns, "passo_l").
+struct BuildOptions {
+  BuildValues values;
+  std::optional<std::string> refusal;
+};
+BuildOptions ReadBuildOptions(const DesignInput& input, bool columns);
 
 // Two options that go together (--rfc and --l), one of them given without the other: their
 // names in the table's order. Nothing when every such pair is given whole or not at all.

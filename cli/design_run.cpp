@@ -41,6 +41,8 @@ DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& 
   if (!reading) return run;
   // Part stress only for a Po that "Calcola Vce e Ic" took without a message.
   if (!all_clicks_done || !input.ComputesPeakSwing()) reading.design.po.reset();
+  run.build = ReadBuildOptions(input, false).values;
+  ApplyBuildValues(run.build, reading.design);
   run.design = reading.design;
   run.band = band ? *band : check::DefaultBand(reading.design.f);
   run.check = check::RunCheck(*run.design, run.band);

@@ -22,11 +22,14 @@ struct DesignRun {
   // Present when C1 and C2 were found. Its stress is absent when "Calcola Vce e Ic" was
   // not clicked or showed a message.
   std::optional<check::Design> design;
-  check::Band band;  // the band asked for, or the default band around f
+  check::Band band;   // the band asked for, or the default band around f
+  BuildValues build;  // the parts as built, as the design holds them
   std::optional<check::CheckReport> check;
 };
 
-// separator: the decimal separator the commands give Vce and Ic.
+// separator: the decimal separator the commands give Vce and Ic. The input's check inputs
+// must have been read without a refusal (ReadBuildOptions); a refused one is left at its
+// default.
 DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& band,
                     const std::string& separator);
 

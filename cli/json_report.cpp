@@ -3,6 +3,7 @@
 
 #include "commands/all_fields.h"
 #include "formats/json_writer.h"
+#include "views/build_view.h"
 #include "views/figures.h"
 
 namespace brevanto::cli {
@@ -13,6 +14,29 @@ using formats::JsonWriter;
 
 void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
   Figures<check::MatchPoint>(json, kMatchFigures, point);
+}
+
+// A coil's figures, its whole-turn alternatives as objects or null, or why it cannot be
+// wound.
+void Coil(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) {
+  json.BeginObject(key);
+  if (!wound) {
+    json.String("reason", CoilReasonLine(wound.reason));
+    json.EndObject();
+    return;
+  }
+  Figures<coil::CoilFigures>(json, kCoilFigures, wound.figures);
+  for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+    const std::optional<coil::WholeTurns>& whole = wound.figures.*place.alternative;
+    if (!whole) {
+      json.Number(place.json_key, std::nullopt);
+      continue;
+    }
+    json.BeginObject(place.json_key);
+    Figures<coil::WholeTurns>(json, kWholeTurnsFigures, *whole);
+    json.EndObject();
+  }
+  json.EndObject();
 }
 
 void Check(JsonWriter& json, const check::CheckReport& check) {
@@ -36,6 +60,14 @@ void Check(JsonWriter& json, const check::CheckReport& check) {
   if (check.stress) {
     json.BeginObject("stress");
     Figures<check::PartStress>(json, kStressFigures, *check.stress);
+    json.EndObject();
+  }
+  json.BeginObject("coils");
+  for (const CoilName& name : kCoilNames) Coil(json, name.key, check.coils.*name.coil);
+  json.EndObject();
+  if (check.losses) {
+    json.BeginObject("losses");
+    Figures<check::Losses>(json, kLossFigures, *check.losses);
     json.EndObject();
   }
   json.EndObject();

@@ -7,26 +7,12 @@ namespace {
 
 constexpr bool IndicesMatchNames() {
   using namespace option;
-  constexpr std::array<std::pair<Index, std::string_view>, kCount> kNames{{
-      {kSeries, "serie"},
-      {kF, "f"},
-      {kRl, "rl"},
-      {kCl, "cl"},
-      {kLs, "ls"},
-      {kXl, "xl"},
-      {kRo, "ro"},
-      {kLpar, "lpar"},
-      {kRfc, "rfc"},
-      {kL, "l"},
-      {kPo, "po"},
-      {kBand, "banda"},
-      {kJson, "json"},
-      {kSpice, "spice"},
-      {kTouchstone, "touchstone"},
-      {kSheet, "scheda"},
-      {kCsv, "csv"},
-      {kHelp, "help"},
-      {kVersion, "version"},
+  constexpr std::array<std::pair<Index, std::string_view>, kCount - kBuildInputCount + 1> kNames{{
+      {kSeries, "serie"}, {kF, "f"},       {kRl, "rl"},       {kCl, "cl"},
+      {kLs, "ls"},        {kXl, "xl"},     {kRo, "ro"},       {kLpar, "lpar"},
+      {kRfc, "rfc"},      {kL, "l"},       {kPo, "po"},       {kBuildFirst, "filo-l"},
+      {kBand, "banda"},   {kJson, "json"}, {kSpice, "spice"}, {kTouchstone, "touchstone"},
+      {kSheet, "scheda"}, {kCsv, "csv"},   {kHelp, "help"},   {kVersion, "version"},
   }};
   for (const auto& [index, name] : kNames) {
     if (kOptions[index].name != name) return false;
@@ -34,6 +20,15 @@ constexpr bool IndicesMatchNames() {
   return true;
 }
 static_assert(IndicesMatchNames(), "option::Index and kOptions are in different orders");
+
+constexpr bool BuildInputsInOneRun() {
+  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
+    const OptionRow& row = kOptions[option::kBuildFirst + i];
+    if (row.kind != OptionKind::CheckInput || row.csv_column != kBuildInputs[i].key) return false;
+  }
+  return true;
+}
+static_assert(BuildInputsInOneRun(), "the options of the parts as built stand together");
 
 // A pair of options that go together names each other.
 constexpr bool PartnersNameEachOther() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "entry/field_names.h"
+#include "views/build_inputs.h"
 
 namespace brevanto::cli {
 
@@ -46,7 +47,9 @@ enum Index : std::size_t {
   kRfc,
   kL,
   kPo,
-  kBand,
+  // The parts as built, one option an input, in the order of kBuildInputs.
+  kBuildFirst,
+  kBand = kBuildFirst + kBuildInputCount,
   kJson,
   kSpice,
   kTouchstone,
@@ -84,6 +87,26 @@ inline constexpr std::array<OptionRow, option::kCount> kOptions{{
     {"po", '\0', "TESTO", OptionKind::Box,
      "potenza d'uscita Po [W]: esegue anche \"Calcola Vce e Ic\"", "po", field::kOutputPower,
      field::kOutputPower, ""},
+    {"filo-l", '\0', "MM", OptionKind::CheckInput,
+     "L avvolta: diametro del filo [mm] (predefinito 1.0)", "filo_l", "", "", ""},
+    {"supporto-l", '\0', "MM", OptionKind::CheckInput, "L: diametro del supporto [mm] (6)",
+     "supporto_l", "", "", ""},
+    {"passo-l", '\0', "MM", OptionKind::CheckInput,
+     "L: passo delle spire, da centro a centro [mm] (2.0)", "passo_l", "", "", ""},
+    {"filo-rfc", '\0', "MM", OptionKind::CheckInput, "RFC avvolta: diametro del filo [mm] (0.5)",
+     "filo_rfc", "", "", ""},
+    {"supporto-rfc", '\0', "MM", OptionKind::CheckInput, "RFC: diametro del supporto [mm] (4)",
+     "supporto_rfc", "", "", ""},
+    {"passo-rfc", '\0', "MM", OptionKind::CheckInput, "RFC: passo delle spire [mm] (0.5)",
+     "passo_rfc", "", "", ""},
+    {"qu-l", '\0', "NUMERO", OptionKind::CheckInput,
+     "Qu misurato di L, al posto di quello calcolato", "qu_l", "", "", ""},
+    {"qu-rfc", '\0', "NUMERO", OptionKind::CheckInput,
+     "Qu misurato della RFC, al posto di quello calcolato", "qu_rfc", "", "", ""},
+    {"q-c1", '\0', "NUMERO", OptionKind::CheckInput, "Q di C1 per le perdite (1000)", "q_c1", "",
+     "", ""},
+    {"q-c2", '\0', "NUMERO", OptionKind::CheckInput, "Q di C2 per le perdite (1000)", "q_c2", "",
+     "", ""},
     {"banda", '\0', "DA:A:PUNTI", OptionKind::Band,
      "banda della verifica in MHz (predefinita: f ± 5 % in 21 punti)", "", "", "", ""},
     {"json", '\0', "", OptionKind::Output,
@@ -93,8 +116,9 @@ inline constexpr std::array<OptionRow, option::kCount> kOptions{{
     {"touchstone", '\0', "FILE", OptionKind::Output,
      "scrive i parametri S della rete (Touchstone 1.1)", "", "", "", ""},
     {"scheda", '\0', "FILE", OptionKind::Output,
-     "scrive la scheda di progetto, una pagina A4 in PDF con i dati,\n"
-     "i risultati, la verifica e i due grafici (non serve uno schermo)",
+     "scrive la scheda di progetto, due pagine A4 in PDF con i dati,\n"
+     "i risultati, la verifica, i due grafici e la realizzazione dei\n"
+     "componenti (non serve uno schermo)",
      "", "", "", ""},
     {"csv", '\0', "FILE", OptionKind::Output,
      "un progetto per riga da un file CSV ('-': standard input);\n"

@@ -31,9 +31,11 @@ std::unique_ptr<QApplication> SheetApplication() {
 }  // namespace
 
 std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page) {
-  CheckView view = CheckViewFromFields(run.fields, run.records, run.band);
+  CheckView view = CheckViewFromFields(run.fields, run.records, run.band, run.build);
   if (!view) return view.gap;
+  // From a shell there is no button to press: the line names the option.
   if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;
+  if (view.build.losses_gap == kNoPowerLine) view.build.losses_gap = kNoPowerOptionLine;
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);

@@ -6,6 +6,9 @@
 
 #include "cli/text_table.h"
 #include "entry/field_names.h"
+#include "formats/shortest_number.h"
+#include "views/build_notes.h"
+#include "views/build_view.h"
 #include "views/check_headings.h"
 #include "views/field_figures.h"
 #include "views/figures.h"
@@ -126,6 +129,32 @@ std::string Sweep(const DesignRun& run, std::string_view separator) {
   return out;
 }
 
+// Each coil's figures, or why it cannot be wound, then the warnings and what the figures
+// are worth.
+std::string Coils(const DesignRun& run, std::string_view separator) {
+  const BuildView build = BuildViewOf(*run.design, *run.check, {}, separator);
+  std::string out = "\n" + std::string(kCoilsHeading) + "\n";
+  for (const CoilView& coil : build.coils) {
+    out += kIndent + coil.heading + "\n";
+    if (!coil.reason.empty()) {
+      out += kIndent + kIndent + coil.reason + "\n";
+      continue;
+    }
+    out += AlignedTable(LineRows(coil.lines), kIndent + kIndent, "lrl");
+  }
+  for (const std::string& warning : build.warnings) out += WrappedText(warning, kIndent);
+  for (const std::string_view note :
+       {kInductanceAccuracyNote, kSelfResonanceAccuracyNote, kQuAccuracyNote}) {
+    out += WrappedText(note, kIndent);
+  }
+  if (!build.losses.empty()) {
+    out += "\n" + std::string(kLossesHeading) + " " + run.fields.Text(kOutputPower) + " W (" +
+           build.capacitors + ")\n" + AlignedTable(LineRows(build.losses), kIndent, "lrl") +
+           WrappedText(kLossesNote, kIndent);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string TerminalReport(const DesignRun& run, std::string_view separator) {
@@ -137,6 +166,7 @@ std::string TerminalReport(const DesignRun& run, std::string_view separator) {
   if (IsSeries(run)) out += "\n" + WrappedText(kSeriesModelNote, "");
   out += Harmonics(run, separator);
   out += Sweep(run, separator);
+  out += Coils(run, separator);
   return out;
 }
 

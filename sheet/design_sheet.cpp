@@ -18,6 +18,7 @@
 #include "formats/utf8.h"
 #include "pictures/circuit_drawing.h"
 #include "pictures/sans_serif_font.h"
+#include "views/build_notes.h"
 #include "views/field_figures.h"
 #include "views/field_listing.h"
 
@@ -228,6 +229,55 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
   DrawFootnotes(page, y, view);
 }
 
+// A coil's table, or its heading and why it cannot be wound; gives the y below.
+double DrawCoil(Page& page, double x, double y, const CoilView& coil) {
+  if (!coil.reason.empty()) {
+    y += page.Text(x, y, kColumnWidth, FromUtf8(coil.heading), SansSerifFont(9.5, true)) + 0.8;
+    return y + page.Text(x, y, kColumnWidth, FromUtf8(coil.reason), SansSerifFont(8.5));
+  }
+  return page.Table(x, y, kColumnWidth, FromUtf8(coil.heading), Rows(coil.lines));
+}
+
+// The parts as built, on a page of their own: the first is full, and the coils' tables,
+// the losses and the notes on their accuracy would not stand legibly in what it leaves.
+void DrawBuildPage(const CheckView& view, const QDate& date, QPainter& painter) {
+  Page page(painter);
+  double y = DrawTitle(page, view, date);
+  y += page.Text(kLeft, y, kContentWidth, FromUtf8(kBuildHeading), SansSerifFont(12, true)) + 2;
+  const BuildView& build = view.build;
+  y = std::max(DrawCoil(page, kLeft, y, build.coils[0]),
+               DrawCoil(page, kRight, y, build.coils[1])) +
+      3;
+
+  const std::string heading =
+      view.design.po ? LossesHeading(QLocale().toString(*view.design.po, 'g', 6).toStdString())
+                     : std::string(kLossesHeading);
+  double losses_end = y;
+  if (build.losses.empty()) {
+    losses_end +=
+        page.Text(kLeft, y, kColumnWidth, FromUtf8(heading), SansSerifFont(9.5, true)) + 0.8;
+    losses_end +=
+        page.Text(kLeft, losses_end, kColumnWidth, FromUtf8(build.losses_gap), SansSerifFont(8.5));
+  } else {
+    losses_end = page.Table(kLeft, y, kColumnWidth, FromUtf8(heading), Rows(build.losses));
+    losses_end += page.Text(kLeft, losses_end + 0.5, kColumnWidth, FromUtf8(build.capacitors),
+                            SansSerifFont(7.5));
+    losses_end +=
+        page.Text(kLeft, losses_end + 1, kColumnWidth, FromUtf8(kLossesNote), SansSerifFont(7.5));
+  }
+  double warnings_end = y;
+  for (const std::string& warning : build.warnings) {
+    warnings_end +=
+        page.Text(kRight, warnings_end, kColumnWidth, FromUtf8(warning), SansSerifFont(8.5, true)) +
+        1;
+  }
+  y = std::max(losses_end, warnings_end) + 4;
+  for (const std::string_view note :
+       {kInductanceAccuracyNote, kSelfResonanceAccuracyNote, kQuAccuracyNote}) {
+    y += page.Text(kLeft, y, kContentWidth, FromUtf8(note), SansSerifFont(8)) + 1.5;
+  }
+}
+
 }  // namespace
 
 QString SheetDate(const QDate& date) {
@@ -244,6 +294,8 @@ bool WriteDesignSheet(const CheckView& view, const QDate& date, QIODevice& devic
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   DrawPage(view, date, painter);
+  if (!writer.newPage()) return false;
+  DrawBuildPage(view, date, painter);
   return painter.end();
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The design sheet: one A4 page of PDF with the title, the date, the circuit picture, the
-// inputs and every result text with its unit, the match at the design frequency, the
-// part stress, the harmonic attenuation, both charts of the check window and, for the
-// series model, the note on XL. Needs a QApplication (fonts and charts), not a display.
+// The design sheet: two A4 pages of PDF. The first has the title, the date, the circuit
+// picture, the inputs and every result text with its unit, the match at the design
+// frequency, the part stress, the harmonic attenuation, both charts of the check window
+// and, for the series model, the note on XL; the second the parts as built: the coils, the
+// losses at Po, the warnings and the accuracy of the coil figures. Needs a QApplication
+// (fonts and charts), not a display.
 #include <QDate>
 #include <QIODevice>
 

@@ -19,7 +19,9 @@ QString AskSavePath(QWidget* parent, const FileKind& kind) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(kind.filter);
   dialog.setDefaultSuffix(kind.suffix);
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  dialog.setDirectory(kind.folder.isEmpty()
+                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                          : kind.folder);
   dialog.selectFile(kind.name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();

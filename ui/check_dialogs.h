@@ -11,10 +11,11 @@ class QWidget;
 namespace brevanto::ui {
 
 struct FileKind {
-  QString caption;  // "Esporta SPICE"
-  QString filter;   // "Netlist SPICE (*.cir)"
-  QString suffix;   // "cir", added when the user types none
-  QString name;     // the name suggested, without a folder
+  QString caption;      // "Esporta SPICE"
+  QString filter;       // "Netlist SPICE (*.cir)"
+  QString suffix;       // "cir", added when the user types none
+  QString name;         // the name suggested, without a folder: "rete-144MHz.cir"
+  QString folder = {};  // the folder the chooser opens in; empty: the user's documents
 };
 
 struct CheckDialogs {
@@ -24,7 +25,7 @@ struct CheckDialogs {
   std::function<void(QWidget* parent, const QString& message)> show_message;
 };
 
-// The dialogs in use: a QFileDialog in the user's documents folder and a QMessageBox,
+// The dialogs in use: a QFileDialog in the kind's folder and a QMessageBox,
 // unless a test has put others in their place.
 CheckDialogs& Dialogs();
 

@@ -3,6 +3,7 @@
 // the check window's own type.
 #include "ui/check_module.h"
 #include "ui/check_opener.h"
+#include "ui/check_settings.h"
 #include "ui/check_window.h"
 #include "ui/design_files.h"
 #include "views/check_view.h"
@@ -17,7 +18,11 @@ brevanto::ui::CheckPanel* OpenWindow(const brevanto::FormFields& fields,
 void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
                const brevanto::ResultRecords& records,
                const std::optional<brevanto::check::Band>& band) {
-  brevanto::ui::SaveDesignSheet(parent, brevanto::CheckViewFromFields(fields, records, band));
+  // The parts as built as the check window last had them.
+  const brevanto::BuildValues build = brevanto::ReadBuildInputs(brevanto::ui::StoredBuildTexts())
+                                          .values.value_or(brevanto::BuildValues{});
+  brevanto::ui::SaveDesignSheet(parent,
+                                brevanto::CheckViewFromFields(fields, records, band, build));
 }
 
 constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};

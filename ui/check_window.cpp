@@ -2,6 +2,7 @@
 #include "ui/check_window.h"
 
 #include <QChartView>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,7 +10,9 @@
 #include <QPolarChart>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +24,9 @@
 #include "charts/return_loss_chart.h"
 #include "entry/field_names.h"
 #include "formats/utf8.h"
+#include "ui/build_panel.h"
+#include "ui/check_settings.h"
+#include "ui/check_widgets.h"
 #include "ui/design_files.h"
 #include "views/band_reading.h"
 #include "views/field_figures.h"
@@ -28,29 +34,6 @@
 namespace brevanto::ui {
 
 namespace {
-
-QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
-QLabel* Paragraph(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
-
-// Tall enough for every row: the tables never scroll.
-void FitRows(QTableWidget& table) {
-  table.resizeRowsToContents();
-  int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
-  for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
-  table.setFixedHeight(height);
-}
 
 // A heading, a table of figures and what stands below it, as one column of the window.
 QVBoxLayout* Panel(QLabel* heading, QTableWidget* table, std::initializer_list<QLabel*> below) {
@@ -60,48 +43,6 @@ QVBoxLayout* Panel(QLabel* heading, QTableWidget* table, std::initializer_list<Q
   for (QLabel* label : below) panel->addWidget(label);
   panel->addStretch();
   return panel;
-}
-
-// Figures are read, never edited; the keyboard still moves through them. A name too long
-// for a narrow window goes on to a second line rather than being cut.
-QTableWidget* FigureTable(const QString& name, const QString& accessible, QWidget* parent) {
-  auto* table = new QTableWidget(0, 3, parent);
-  table->setObjectName(name);
-  table->setAccessibleName(accessible);
-  table->setHorizontalHeaderLabels(
-      {QStringLiteral("Grandezza"), QStringLiteral("Valore"), QStringLiteral("Unità")});
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setTabKeyNavigation(false);
-  table->setWordWrap(true);
-  table->setTextElideMode(Qt::ElideNone);
-  QObject::connect(
-      table->horizontalHeader(), &QHeaderView::sectionResized, table, [table] { FitRows(*table); },
-      Qt::QueuedConnection);
-  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return table;
-}
-
-void Fill(QTableWidget& table, std::span<const FigureLine> lines) {
-  table.clearContents();
-  table.setRowCount(static_cast<int>(lines.size()));
-  for (int row = 0; row < table.rowCount(); ++row) {
-    const FigureLine& line = lines[static_cast<std::size_t>(row)];
-    auto* value = new QTableWidgetItem(FromUtf8(line.text));
-    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = value->font();
-    bold.setBold(true);
-    value->setFont(bold);
-    table.setItem(row, 0, new QTableWidgetItem(FromUtf8(line.name)));
-    table.setItem(row, 1, value);
-    table.setItem(row, 2, new QTableWidgetItem(FromUtf8(line.unit)));
-  }
-  FitRows(table);
 }
 
 // Colours a frame by whether its widget has the focus.
@@ -170,7 +111,14 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
   // Room for both charts side by side, within the screen.
   const QSize room = screen() != nullptr ? screen()->availableSize() : QSize(1180, 860);
   resize(std::min(1180, room.width()), std::min(860, room.height()));
+  restoreGeometry(StoredWindowGeometry());
   Refresh();
+}
+
+void CheckWindow::closeEvent(QCloseEvent* event) {
+  StoreWindowGeometry(saveGeometry());
+  StoreBuildTexts(build_->GoodTexts());
+  CheckPanel::closeEvent(event);
 }
 
 void CheckWindow::BuildLayout() {
@@ -185,10 +133,21 @@ void CheckWindow::BuildLayout() {
   gap_->setFocusPolicy(Qt::TabFocus);
   outer->addWidget(gap_);
 
-  figures_ = new QWidget(this);
+  // The check of the network on one page, the parts as built on the other.
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("pages"));
+  figures_ = new QWidget(tabs_);
   auto* figures = new QVBoxLayout(figures_);
-  figures->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(figures_, 1);
+  tabs_->addTab(figures_, QStringLiteral("Verifica della rete"));
+  auto* build_page = new QScrollArea(tabs_);
+  build_page->setWidgetResizable(true);
+  build_page->setFrameShape(QFrame::NoFrame);
+  build_ = new BuildPanel(build_page);
+  build_->SetTexts(StoredBuildTexts());
+  build_page->setWidget(build_);
+  connect(build_, &BuildPanel::ValuesEdited, this, &CheckWindow::BuildEdited);
+  tabs_->addTab(build_page, QStringLiteral("&Realizzazione dei componenti"));
+  outer->addWidget(tabs_, 1);
 
   network_ = Paragraph(QString(), figures_);
   network_->setObjectName(QStringLiteral("network"));
@@ -305,7 +264,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
 }
 
 void CheckWindow::Refresh() {
-  const CheckView fresh = CheckViewFromFields(fields_, records_, std::nullopt);
+  const CheckView fresh = CheckViewFromFields(fields_, records_, std::nullopt, build_->Values());
   // A typed band holds for the design frequency it was typed for; a new f brings back
   // f ± 5 %.
   if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
@@ -341,6 +300,14 @@ void CheckWindow::BandEdited() {
   ShowFigures();
 }
 
+void CheckWindow::BuildEdited() {
+  // Kept at once: the sheet saved from the main window builds the parts as typed here.
+  StoreBuildTexts(build_->GoodTexts());
+  if (!view_) return;
+  view_ = CheckViewBuiltWith(view_, build_->Values());
+  ShowFigures();
+}
+
 void CheckWindow::EnableFiles(std::string_view reason) {
   file_buttons_->setEnabled(reason.empty());
   for (QPushButton* button : file_buttons_->findChildren<QPushButton*>()) {
@@ -352,7 +319,7 @@ void CheckWindow::ShowFigures() {
   const bool complete = static_cast<bool>(view_);
   gap_->setVisible(!complete);
   gap_->setText(FromUtf8(view_.gap));
-  figures_->setVisible(complete);
+  tabs_->setVisible(complete);
   EnableFiles(view_.gap);
   if (!complete) return;
 
@@ -386,6 +353,7 @@ void CheckWindow::ShowFigures() {
   stress_gap_->setText(FromUtf8(view_.stress_gap));
   Fill(*harmonics_, view_.harmonics);
   series_note_->setVisible(view_.series);
+  build_->Show(view_.build, fields_.Text(kOutputPower));
 }
 
 }  // namespace brevanto::ui

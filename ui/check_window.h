@@ -23,6 +23,7 @@ class QLineEdit;
 class QTableWidget;
 class QVBoxLayout;
 class QChartView;
+class QTabWidget;
 
 namespace brevanto::charts {
 class ReturnLossChart;
@@ -30,6 +31,8 @@ class ReflectionChart;
 }  // namespace brevanto::charts
 
 namespace brevanto::ui {
+
+class BuildPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -46,11 +49,13 @@ class CheckWindow final : public CheckPanel {
   const std::optional<check::Band>& TypedBand() const override { return typed_band_; }
 
  private:
+  void closeEvent(QCloseEvent* event) override;
   void BuildLayout();
   QBoxLayout* BuildBand();
   void BuildTables(QVBoxLayout& figures);
   QBoxLayout* BuildButtons();
   void BandEdited();
+  void BuildEdited();
   void ShowFigures();
   void ShowBand();
   // The files' buttons enabled, or disabled with the reason as their tooltip.
@@ -63,7 +68,9 @@ class CheckWindow final : public CheckPanel {
   double band_frequency_ = 0;  // the design frequency that typed_band_ was typed for
 
   QLabel* gap_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   QWidget* figures_ = nullptr;
+  BuildPanel* build_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;

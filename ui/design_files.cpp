@@ -2,16 +2,19 @@
 #include "ui/design_files.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "formats/file_writer.h"
+#include "formats/shortest_number.h"
 #include "formats/spice_netlist.h"
 #include "formats/touchstone.h"
 #include "formats/utf8.h"
 #include "sheet/design_sheet.h"
 #include "ui/check_dialogs.h"
+#include "ui/check_settings.h"
 
 namespace brevanto::ui {
 
@@ -19,14 +22,19 @@ namespace {
 
 // Asks for the path and writes the file through `fill`; false from `fill` means the
 // content could not be made, and the file is left alone.
-void WriteChosenFile(QWidget* parent, const CheckView& view, const FileKind& kind,
+// `key` names the kind in the settings, which keep the folder it was last written to.
+void WriteChosenFile(QWidget* parent, const CheckView& view, FileKind kind, const QString& key,
                      const std::function<bool(QIODevice&)>& fill) {
   if (!view) {
     Dialogs().show_message(parent, FromUtf8(view.gap));
     return;
   }
+  // "rete-144MHz.cir": the design's frequency in the name.
+  kind.name = kind.name.arg(FromUtf8(formats::ShortestNumber(view.design.f)));
+  kind.folder = StoredFolder(key);
   const QString path = Dialogs().ask_save_path(parent, kind);
   if (path.isEmpty()) return;
+  StoreFolder(key, QFileInfo(path).absolutePath());
   if (const std::optional<std::string> reason = formats::WriteFileWhole(path, fill)) {
     Dialogs().show_message(parent, QStringLiteral("Il file \u00AB%1\u00BB non è stato scritto: %2")
                                        .arg(path, FromUtf8(*reason)));
@@ -46,8 +54,9 @@ bool WriteText(QIODevice& device, const Text& text) {
 
 // A text file made from the design and the band: the netlist or the Touchstone file.
 template <class Make>
-void ExportText(QWidget* parent, const CheckView& view, const FileKind& kind, Make make) {
-  WriteChosenFile(parent, view, kind, [&view, make](QIODevice& device) {
+void ExportText(QWidget* parent, const CheckView& view, const FileKind& kind, const QString& key,
+                Make make) {
+  WriteChosenFile(parent, view, kind, key, [&view, make](QIODevice& device) {
     return WriteText(device, make(view.design, view.band));
   });
 }
@@ -57,23 +66,23 @@ void ExportText(QWidget* parent, const CheckView& view, const FileKind& kind, Ma
 void ExportSpice(QWidget* parent, const CheckView& view) {
   ExportText(parent, view,
              {QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
-              QStringLiteral("cir"), QStringLiteral("brevanto.cir")},
-             formats::SpiceNetlist);
+              QStringLiteral("cir"), QStringLiteral("rete-%1MHz.cir")},
+             QStringLiteral("spice"), formats::SpiceNetlist);
 }
 
 void ExportTouchstone(QWidget* parent, const CheckView& view) {
   ExportText(
       parent, view,
       {QStringLiteral("Esporta Touchstone"), QStringLiteral("Touchstone a due porte (*.s2p)"),
-       QStringLiteral("s2p"), QStringLiteral("brevanto.s2p")},
-      formats::Touchstone);
+       QStringLiteral("s2p"), QStringLiteral("rete-%1MHz.s2p")},
+      QStringLiteral("touchstone"), formats::Touchstone);
 }
 
 void SaveDesignSheet(QWidget* parent, const CheckView& view) {
   const FileKind kind{QStringLiteral("Salva la scheda di progetto"),
                       QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"),
-                      QStringLiteral("scheda-brevanto.pdf")};
-  WriteChosenFile(parent, view, kind, [&view](QIODevice& device) {
+                      QStringLiteral("scheda-%1MHz.pdf")};
+  WriteChosenFile(parent, view, kind, QStringLiteral("sheet"), [&view](QIODevice& device) {
     return sheet::WriteDesignSheet(view, QDate::currentDate(), device);
   });
 }

@@ -44,7 +44,7 @@ void Analyse(CheckView& view) {
 }  // namespace
 
 CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
-                              const std::optional<check::Band>& band) {
+                              const std::optional<check::Band>& band, const BuildValues& build) {
   CheckView view;
   view.series = form.SelectedModel() == TransistorModel::SeriesModel;
   const DesignReading reading = DesignFromFields(form);
@@ -68,11 +68,21 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
   }
   view.separator = form.DecimalSeparator();
   view.design = reading.design;
+  ApplyBuildValues(build, view.design);
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
   view.inputs = InputFigures(form);
   view.results = ResultFigures(form, records);
   Analyse(view);
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
+  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  return view;
+}
+
+CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
+  if (!view) return view;
+  ApplyBuildValues(build, view.design);
+  Analyse(view);
+  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
   return view;
 }
 

@@ -12,6 +12,8 @@
 #include "check/design.h"
 #include "commands/form_fields.h"
 #include "commands/result_records.h"
+#include "views/build_inputs.h"
+#include "views/build_view.h"
 #include "views/check_headings.h"
 #include "views/field_listing.h"
 #include "views/figure_line.h"
@@ -34,20 +36,27 @@ struct CheckView {
   std::vector<FigureLine> stress;   // empty when stress_gap says why
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
+  BuildView build;                    // the coils as wound and the losses at Po
   explicit operator bool() const { return gap.empty(); }
 };
 
 // The check of the texts shown over `band`, or over the default band of the design's
-// frequency when there is none or it is not valid. Figures use form.DecimalSeparator().
+// frequency when there is none or it is not valid, with the parts built as `build` says.
+// Figures use form.DecimalSeparator().
 // The design is analysed only when C1 and C2 belong to the texts shown (records say what
 // they were calculated from); otherwise the gap names what changed.
 CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
-                              const std::optional<check::Band>& band);
+                              const std::optional<check::Band>& band,
+                              const BuildValues& build = {});
 
-// The design the view holds, checked over another band; reads no field, so what was typed
-// since the view was made stays out of it. A band that is not valid, or a view with a gap,
-// gives the view as it is.
+// The design the view holds (the parts built as it was made), checked over another band;
+// reads no field, so what was typed since the view was made stays out of it. A band that
+// is not valid, or a view with a gap, gives the view as it is.
 CheckView CheckViewOverBand(CheckView view, const check::Band& band);
+
+// The design the view holds with its parts built as `build` says, checked again; reads no
+// field either. A view with a gap is given back as it is.
+CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build);
 
 // The text a field showed when the view was made, in the check's formats as the view lists
 // it (an input as the number read, a result to three significant digits); empty for a field

@@ -14,8 +14,10 @@
 
 #include "check/check_report.h"
 #include "check/harmonics.h"
+#include "check/losses.h"
 #include "check/match.h"
 #include "check/stress.h"
+#include "coil/coil.h"
 #include "views/figure_line.h"
 #include "views/number_formats.h"
 
@@ -152,6 +154,152 @@ inline constexpr std::array<Figure<check::PartStress>, 8> kStressFigures{{
 
 // The style of the band's frequencies, the points of the sweep told apart.
 FrequencyStyle SweepStyle(const check::CheckReport& report);
+
+// A coil as wound; "{}" in a CSV column stands for the coil (kCoilNames). The length
+// without the wire and Rac are for the files only: a builder measures over the wire, and
+// the losses at Po show what Rac costs.
+inline constexpr std::array<Figure<coil::CoilFigures>, 9> kCoilFigures{{
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return std::optional(c.turns); },
+     .json_key = "turns",
+     .csv_column = "spire_{}",
+     .name = "Spire",
+     .kind = NumberKind::kFixed2},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return std::optional(c.length); },
+     .json_key = "length_mm",
+     .csv_column = "lunghezza_{}_mm",
+     .unit = "mm",
+     .kind = NumberKind::kResult},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue {
+       return std::optional(c.length_over_wire);
+     },
+     .json_key = "length_over_wire_mm",
+     .csv_column = "lunghezza_sul_filo_{}_mm",
+     .name = "Lunghezza sul filo",
+     .unit = "mm",
+     .kind = NumberKind::kResult},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return std::optional(c.wire); },
+     .json_key = "wire_mm",
+     .csv_column = "lunghezza_filo_{}_mm",
+     .name = "Filo, senza terminali",
+     .unit = "mm",
+     .kind = NumberKind::kResult},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.c_self; },
+     .json_key = "c_self_pf",
+     .csv_column = "capacita_propria_{}_pf",
+     .name = "Capacità propria",
+     .unit = "pF",
+     .kind = NumberKind::kResult},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.srf; },
+     .json_key = "srf_mhz",
+     .csv_column = "autorisonanza_{}_mhz",
+     .name = "Autorisonanza (SRF)",
+     .unit = "MHz",
+     .kind = NumberKind::kFixed1},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.r_ac; },
+     .json_key = "r_ac_ohm",
+     .csv_column = "rac_{}_ohm",
+     .unit = "Ω",
+     .kind = NumberKind::kResult},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.qu; },
+     .json_key = "qu",
+     .csv_column = "q_vuoto_{}",
+     .name = "Qu a f",
+     .kind = NumberKind::kWhole},
+    {.value = [](const coil::CoilFigures& c) -> FigureValue { return c.q_eff; },
+     .json_key = "q_eff",
+     .csv_column = "q_eff_{}",
+     .name = "Qeff a f",
+     .kind = NumberKind::kWhole},
+}};
+
+// The coils: where the check holds each and its winding, the name of its CSV columns and
+// JSON key, and the part's name.
+struct CoilName {
+  coil::WoundCoil check::Coils::*coil;
+  check::CoilInput check::Design::*input;
+  double check::Design::*target;  // nH
+  std::string_view key;           // "l", "rfc"
+  std::string_view part;          // "L", "RFC"
+};
+inline constexpr std::array<CoilName, 2> kCoilNames{{
+    {&check::Coils::l, &check::Design::l_coil, &check::Design::l, "l", "L"},
+    {&check::Coils::rfc, &check::Design::rfc_coil, &check::Design::rfc, "rfc", "RFC"},
+}};
+
+// Why a coil cannot be wound, empty when it can.
+inline constexpr std::string_view kCoilReasonColumn = "motivo_bobina_{}";
+
+// The whole-turn alternatives of a coil; "{}" in a CSV column stands for "meno_l",
+// "piu_rfc" and so on.
+struct WholeTurnsPlace {
+  std::optional<coil::WholeTurns> coil::CoilFigures::*alternative;
+  std::string_view json_key;
+  std::string_view csv_name;
+  std::string_view name;
+};
+inline constexpr std::array<WholeTurnsPlace, 2> kWholeTurnsPlaces{{
+    {&coil::CoilFigures::fewer_turns, "fewer_turns", "meno", "Spire intere, più strette"},
+    {&coil::CoilFigures::more_turns, "more_turns", "piu", "Spire intere, più larghe"},
+}};
+inline constexpr std::array<Figure<coil::WholeTurns>, 2> kWholeTurnsFigures{{
+    {.value = [](const coil::WholeTurns& w) -> FigureValue {
+       return std::optional(static_cast<double>(w.turns));
+     },
+     .json_key = "turns",
+     .csv_column = "spire_{}"},
+    {.value = [](const coil::WholeTurns& w) -> FigureValue { return std::optional(w.pitch); },
+     .json_key = "pitch_mm",
+     .csv_column = "passo_{}_mm",
+     .unit = "mm"},
+}};
+
+// The power lost in each part at Po.
+inline constexpr std::array<Figure<check::Losses>, 7> kLossFigures{{
+    {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.p_l); },
+     .json_key = "p_l_w",
+     .csv_column = "perdita_l_w",
+     .name = "Perdita in L",
+     .unit = "W",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.p_rfc); },
+     .json_key = "p_rfc_w",
+     .csv_column = "perdita_rfc_w",
+     .name = "Perdita in RFC (componente RF)",
+     .unit = "W",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.p_c1); },
+     .json_key = "p_c1_w",
+     .csv_column = "perdita_c1_w",
+     .name = "Perdita in C1",
+     .unit = "W",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.p_c2); },
+     .json_key = "p_c2_w",
+     .csv_column = "perdita_c2_w",
+     .name = "Perdita in C2",
+     .unit = "W",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.total); },
+     .json_key = "total_w",
+     .csv_column = "perdita_totale_w",
+     .name = "Perdita totale",
+     .unit = "W",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.efficiency); },
+     .json_key = "efficiency",
+     .csv_column = "rendimento",
+     .name = "Rendimento della rete",
+     .unit = "%",
+     .kind = NumberKind::kPercent},
+    {.value = [](const check::Losses& p) -> FigureValue {
+       return std::optional(p.insertion_loss_db);
+     },
+     .json_key = "insertion_loss_db",
+     .csv_column = "perdita_inserzione_db",
+     .name = "Perdita d'inserzione",
+     .unit = "dB",
+     .kind = NumberKind::kFixed2},
+}};
 
 // The pattern with every "{}" replaced by where.
 std::string Placed(std::string_view pattern, std::string_view where);

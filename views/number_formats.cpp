@@ -173,6 +173,12 @@ std::string Finite(const std::optional<double>& value, Print print) {
   return print(*value);
 }
 
+std::string Percent(const std::optional<double>& fraction, std::string_view separator) {
+  if (!fraction) return std::string(kAbsent);
+  const double percent = *fraction * 100;
+  return FixedNumber(percent, 2, separator);
+}
+
 }  // namespace
 
 FrequencyStyle FrequencyStyleOf(std::span<const double> mhz) {
@@ -220,6 +226,9 @@ std::string FigureText(const FigureValue& value, NumberKind kind, std::string_vi
       if (!z || !std::isfinite(z->re) || !std::isfinite(z->im)) return std::string(kAbsent);
       return Impedance(*z, separator);
     }
+    case NumberKind::kFixed1: return FixedNumber(As<double>(value), 1, separator);
+    case NumberKind::kWhole: return FixedNumber(As<double>(value), 0, separator);
+    case NumberKind::kPercent: return Percent(As<double>(value), separator);
   }
   return std::string(kAbsent);
 }
@@ -234,6 +243,10 @@ std::string FixedNumber(double value, int decimals, std::string_view separator) 
   if (std::fabs(value) >= 1e9) return Significant(value, 3, separator);
   const Rounded r = RoundAt(std::fabs(value), -decimals);
   return WithSign(value < 0, r, PlainText(r, separator));
+}
+
+std::string SignificantNumber(double value, std::string_view separator) {
+  return FigureText(std::optional(value), separator);
 }
 
 std::string FixedNumber(const std::optional<double>& value, int decimals,

@@ -26,6 +26,10 @@ enum class NumberKind {
   kImpedance,  // four significant digits on the larger part, both parts to the same
                // decimals: "4,082 − j2,390"
   kFrequency,  // MHz, with the decimals of its band (FrequencyStyle): "140,0"
+  // The parts as built.
+  kFixed1,   // one decimal, a single frequency: "2069,2"
+  kWhole,    // a whole number, a Q: "339"
+  kPercent,  // a fraction as per cent with two decimals: "96,43"
 };
 
 inline constexpr std::string_view kMinus = "−";  // U+2212
@@ -60,5 +64,8 @@ std::string FixedNumber(const std::optional<double>& value, int decimals,
 // with all its digits ("5.50" shows "5,5", "-118" "−118"); a text that does not hold one
 // number shows as it is.
 std::string TypedNumber(std::string_view text, std::string_view separator);
+
+// Three significant digits, as kResult shows them.
+std::string SignificantNumber(double value, std::string_view separator);
 
 }  // namespace brevanto

@@ -21,11 +21,19 @@ using formats::CsvRecord;
 using formats::ReadCsv;
 
 const std::string kHeader =
-    "modello,f,rl,cl,ls,xl,ro,lpar,rfc,l,po,Text1,Text2,Text3,Text4,Text5,Text6,Text7,Text8,"
+    "modello,f,rl,cl,ls,xl,ro,lpar,rfc,l,po,filo_l,supporto_l,passo_l,filo_rfc,supporto_rfc,"
+    "passo_rfc,qu_l,qu_rfc,q_c1,q_c2,Text1,Text2,Text3,Text4,Text5,Text6,Text7,Text8,"
     "Text9,Text10,Text11,Label31,Label32,Label33,Label34,Label35,Label36,Label48,Label49,"
     "messaggio,perdita_ritorno_da_db,perdita_ritorno_f_db,perdita_ritorno_a_db,"
     "attenuazione_2f_db,attenuazione_3f_db,vc1_picco_v,vc2_picco_v,vl_picco_v,il_eff_a,"
-    "ic2_eff_a,irfc_eff_a,vce_picco_v,ic_picco_a\r\n";
+    "ic2_eff_a,irfc_eff_a,vce_picco_v,ic_picco_a,motivo_bobina_l,spire_l,lunghezza_l_mm,"
+    "lunghezza_sul_filo_l_mm,lunghezza_filo_l_mm,capacita_propria_l_pf,autorisonanza_l_mhz,"
+    "rac_l_ohm,q_vuoto_l,q_eff_l,spire_meno_l,passo_meno_l_mm,spire_piu_l,passo_piu_l_mm,"
+    "motivo_bobina_rfc,spire_rfc,lunghezza_rfc_mm,lunghezza_sul_filo_rfc_mm,"
+    "lunghezza_filo_rfc_mm,capacita_propria_rfc_pf,autorisonanza_rfc_mhz,rac_rfc_ohm,"
+    "q_vuoto_rfc,q_eff_rfc,spire_meno_rfc,passo_meno_rfc_mm,spire_piu_rfc,passo_piu_rfc_mm,"
+    "perdita_l_w,perdita_rfc_w,perdita_c1_w,perdita_c2_w,perdita_totale_w,rendimento,"
+    "perdita_inserzione_db\r\n";
 
 // Columns in any order, some left out; a quoted cell; LF and CRLF line ends.
 const std::string kBatch =
@@ -53,7 +61,7 @@ TEST(CsvBatch, EveryRowGetsItsLine) {
   ASSERT_EQ(run.out.rfind(kHeader, 0), 0u) << run.out;
   const std::vector<CsvRecord> rows = ReadCsv(run.out);
   ASSERT_EQ(rows.size(), 7u);
-  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 44u) << row.line;
+  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 89u) << row.line;
 
   struct RowCase {
     std::size_t row;
@@ -85,6 +93,10 @@ TEST(CsvBatch, EveryRowGetsItsLine) {
     EXPECT_EQ(!Cell(rows, c.row, "attenuazione_3f_db").empty(), c.check);
     EXPECT_EQ(!Cell(rows, c.row, "vc1_picco_v").empty(), c.stress);
     EXPECT_EQ(!Cell(rows, c.row, "ic_picco_a").empty(), c.stress);
+    // The coils come with every check, the losses with the stress.
+    EXPECT_EQ(!Cell(rows, c.row, "spire_l").empty(), c.check);
+    EXPECT_EQ(!Cell(rows, c.row, "passo_piu_rfc_mm").empty(), c.check);
+    EXPECT_EQ(!Cell(rows, c.row, "perdita_totale_w").empty(), c.stress);
   }
   // The typical design: the window's texts, the check's figures in shortest form.
   EXPECT_EQ(Cell(rows, 1, "Label49"), "22.1E-01");

@@ -28,6 +28,23 @@ std::string PdfText(const QString& path) {
   return pdftotext.readAllStandardOutput().toStdString();
 }
 
+// The second page winds the coils as the options say.
+TEST(DesignSheet, SecondPageBuildsThePartsAsGiven) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const ProgramRun run = RunCli(
+      kTypical + QStringList{"--po", "10", "--passo-l", "3", "--q-c1", "500", "--scheda", path}, {},
+      "it_IT.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = PdfText(path);
+  for (const char* expected :
+       {"Realizzazione dei componenti", "passo 3", "2,62", "Q di C1 500, Q di C2 1000",
+        "Perdite a Po = 10 W", "Precisione dell'induttanza"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+}
+
 TEST(DesignSheet, WrittenWithoutADisplay) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -60,28 +60,31 @@ const QString kNoMatch = QString::fromUtf8(message::kNoMatch);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonShape,
-    ::testing::Values(
-        ShapeCase{"with_po",
-                  kTypical + QStringList{"--po", "10"},
-                  0,
-                  {},
-                  {"messages", "fields", "check"},
-                  {"sweep", "harmonics", "stress"}},
-        ShapeCase{
-            "without_po", kTypical, 0, {}, {"messages", "fields", "check"}, {"sweep", "harmonics"}},
-        // The check stands, the stress does not: "Calcola Vce e Ic" showed a message.
-        ShapeCase{"po_with_message",
-                  kTypical + QStringList{"--po", "-10"},
-                  1,
-                  {kOppositeSigns},
-                  {"messages", "fields", "check"},
-                  {"sweep", "harmonics"}},
-        ShapeCase{"no_match",
-                  kTypical + QStringList{"--ro", "3"},
-                  1,
-                  {kNoMatch},
-                  {"messages", "fields"},
-                  {}}),
+    ::testing::Values(ShapeCase{"with_po",
+                                kTypical + QStringList{"--po", "10"},
+                                0,
+                                {},
+                                {"messages", "fields", "check"},
+                                {"sweep", "harmonics", "stress", "coils", "losses"}},
+                      ShapeCase{"without_po",
+                                kTypical,
+                                0,
+                                {},
+                                {"messages", "fields", "check"},
+                                {"sweep", "harmonics", "coils"}},
+                      // The check stands, the stress does not: "Calcola Vce e Ic" showed a message.
+                      ShapeCase{"po_with_message",
+                                kTypical + QStringList{"--po", "-10"},
+                                1,
+                                {kOppositeSigns},
+                                {"messages", "fields", "check"},
+                                {"sweep", "harmonics", "coils"}},
+                      ShapeCase{"no_match",
+                                kTypical + QStringList{"--ro", "3"},
+                                1,
+                                {kNoMatch},
+                                {"messages", "fields"},
+                                {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QJsonObject RunJson(const QStringList& arguments) {

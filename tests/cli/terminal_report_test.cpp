@@ -3,6 +3,7 @@
 // the window shows it, and every absent figure as a dash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -24,7 +25,7 @@ struct ReportCase {
   QStringList arguments;
   QString locale;
   std::vector<std::string> lines;   // squeezed, each somewhere in the report
-  std::vector<std::string> absent;  // nowhere in it
+  std::vector<std::string> absent;  // nowhere in it as a word ("nan", not "risonanza")
   friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -39,7 +40,14 @@ TEST_P(Report, ShowsTheWindowTextsAndTheCheck) {
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << run.out;
   }
   for (const std::string& text : c.absent) {
-    EXPECT_EQ(report.find(text), std::string::npos) << text << "\n" << run.out;
+    // A word ("inf", "nan") counts only as a whole word, since "Autorisonanza" holds "nan";
+    // any other text ("E+0", "42.6") counts wherever it stands.
+    const bool word = std::all_of(text.begin(), text.end(), [](char ch) {
+      return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    });
+    const bool found = word ? std::regex_search(report, std::regex("\\b" + text + "\\b"))
+                            : report.find(text) != std::string::npos;
+    EXPECT_FALSE(found) << text << "\n" << run.out;
   }
 }
 
@@ -60,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
              " 3f 432,0 MHz 30,70 dB", "da 140,0 a 148,0 MHz in 5 punti",
              " 144,0 4,082 − j2,390 4,090 + j2,402 0,0017 55,31 1,003 0,00",
              " 148,0 3,324 − j0,204 4,032 + j2,433 0,3043 10,33 1,875 0,42",
-             " C1 blocca anche la continua: la sua tensione di lavoro deve essere almeno pari"},
+             " C1 blocca anche la continua: la sua tensione di lavoro deve essere almeno pari",
+             // The parts as built, with their warning and what they are worth.
+             "\nBobine\n", " L = 31,7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm",
+             " Spire 2,37", " Autorisonanza (SRF) 2069,2 MHz",
+             " Spire intere, più larghe 3 spire, passo 5,68 mm", " L: Spire molto spaziate",
+             " Precisione dell'induttanza", "\nPerdite a Po 10 W (Q di C1 1000, Q di C2 1000)\n",
+             " Perdita totale 0,370 W", " Rendimento della rete 96,43 %"},
             {"Modello serie:", "E+0", "E-0", "42.6", "inf", "nan"}},
         ReportCase{
             "point_locale",
@@ -74,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
             "C.UTF-8",
             {" L 22.9 nH", " C1 62.1 pF", " 2f 288.0 MHz 29.98 dB",
              "Modello serie: alle frequenze diverse da f, XL è trattata come un'induttanza"},
-            {"Sollecitazioni", "Vce picco"}},
+            {"Sollecitazioni", "Vce picco", "Perdite"}},
         // A band far beyond what the network can be evaluated at: every figure absent.
         ReportCase{"absent_figures_are_dashes",
                    {"--f", "144", "--rl", "5.5", "--cl", "-118", "--banda", "1e-300:1e307:3"},

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,8 +26,10 @@
 #include "offscreen_test_main.h"
 #include "ui/check_dialogs.h"
 #include "ui/check_opener.h"
+#include "ui/check_settings.h"
 #include "ui/check_window.h"
 #include "ui/form1.h"
+#include "views/build_inputs.h"
 
 using brevanto::MessageBoxCatcher;
 using brevanto::ui::CheckOpener;
@@ -110,6 +113,14 @@ class CheckWindowTest : public QObject {
   void files();
   void sheetFromWindow();
   void sheetMarksResultsOfOtherTexts();
+  void buildFigures_data();
+  void buildFigures();
+  void buildRefused_data();
+  void buildRefused();
+  void buildKeptBetweenRuns();
+  void exportsSuggestNameAndFolder();
+  void sheetFromMainWindowBuildsAsTyped();
+  void buildTabOrder();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -138,7 +149,7 @@ class CheckWindowTest : public QObject {
     QTableWidgetItem* item = InCheck<QTableWidget>(table)->item(row, column);
     return item != nullptr ? item->text() : QStringLiteral("(none)");
   }
-  // Replaces a band box's text in one edit, as pasting does (or deleting, for no text).
+  // Replaces a box's text in one edit, as pasting does (or deleting, for no text).
   void PasteBand(const QString& name, const QString& text) {
     auto* box = InCheck<QLineEdit>(name);
     box->setFocus();
@@ -158,6 +169,11 @@ class CheckWindowTest : public QObject {
         .arg(sweep.size());
   }
   QString PdfText(const QString& path) const;
+  // A new run of the program: a fresh Form1 and, once opened, a fresh check window.
+  void Restart() {
+    form_ = std::make_unique<Form1>();
+    form_->show();
+  }
 
   std::unique_ptr<Form1> form_;
   DialogLog dialogs_;
@@ -171,6 +187,8 @@ void CheckWindowTest::initTestCase() {
 void CheckWindowTest::init() {
   QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
   dialogs_ = {};
+  // Each test starts from the parts' initial texts, whatever the one before kept.
+  brevanto::ui::StoreBuildTexts(brevanto::InitialBuildTexts());
   folder_ = std::make_unique<QTemporaryDir>();
   Dialogs().ask_save_path = [this](QWidget*, const FileKind& kind) {
     dialogs_.asked << kind;
@@ -740,7 +758,10 @@ void CheckWindowTest::sheetFromWindow() {
   for (const char* expected :
        {"Brevanto: scheda di progetto", "modello del transistor: parallelo", "42,6", "46,4",
         "−31,3", "10,5", "55,31", "56,3", "0,192", "41,68", "30,70",
-        "da 140,0 a 148,0 MHz, 5 punti", "Perdita di ritorno [dB]"}) {
+        "da 140,0 a 148,0 MHz, 5 punti", "Perdita di ritorno [dB]",
+        // The second page: the parts as built.
+        "Realizzazione dei componenti", "3 spire, passo 5,68 mm", "Perdite a Po = 10 W", "96,43",
+        "L: Spire molto spaziate", "Precisione dell'induttanza", "Medhurst"}) {
     QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
 }
@@ -760,6 +781,196 @@ void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 1);
   QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 1);
   QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 2);
+}
+
+// The coils as wound and the losses at Po, in the locale's format, with the warning and
+// the accuracy notes; without Po the losses give way to the stress table's line.
+void CheckWindowTest::buildFigures_data() {
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("text");
+  const struct {
+    const char* name;
+    const char* table;
+    int row;
+    const char* text;
+  } kRows[] = {
+      {"L turns", "coil_l", 0, "2,37"},
+      {"L over the wire", "coil_l", 1, "5,74"},
+      {"L wire", "coil_l", 2, "52,3"},
+      {"L self-capacitance", "coil_l", 3, "0,214"},
+      {"L SRF", "coil_l", 4, "2069,2"},
+      {"L Qu", "coil_l", 5, "339"},
+      {"L Qeff", "coil_l", 6, "337"},
+      {"L fewer turns", "coil_l", 7, "—"},
+      {"L more turns", "coil_l", 8, "3 spire, passo 5,68 mm"},
+      {"RFC Qu", "coil_rfc", 5, "81"},
+      {"RFC more turns", "coil_rfc", 8, "3 spire, passo 0,52 mm"},
+      {"loss in L", "losses", 0, "0,236"},
+      {"loss in RFC", "losses", 1, "0,0175"},
+      {"total loss", "losses", 4, "0,370"},
+      {"efficiency", "losses", 5, "96,43"},
+      {"insertion loss", "losses", 6, "0,16"},
+  };
+  for (const auto& row : kRows) QTest::newRow(row.name) << row.table << row.row << row.text;
+}
+
+void CheckWindowTest::buildFigures() {
+  QFETCH(QString, table);
+  QFETCH(int, row);
+  QFETCH(QString, text);
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(Cell(table, row), text);
+  QCOMPARE(InCheck<QLabel>("coilWarnings")->text().section(':', 0, 1),
+           QStringLiteral("L: Spire molto spaziate"));
+  bool accuracy_shown = false;
+  for (const QLabel* label : Check()->findChildren<QLabel*>()) {
+    accuracy_shown = accuracy_shown || label->text().startsWith("Precisione dell'induttanza");
+  }
+  QVERIFY(accuracy_shown);
+
+  Type("Text11", "");
+  Click("Command2");
+  QVERIFY(InCheck<QTableWidget>("losses")->isHidden());
+  QCOMPARE(InCheck<QLabel>("lossesGap")->text(), QString::fromUtf8(kNoPower));
+}
+
+// A refused box gets its line beside it, in its row, and the last good values stay; a good
+// text again clears the line and takes effect.
+void CheckWindowTest::buildRefused_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("line");  // the row's message label
+  QTest::addColumn<QString>("message");
+  QTest::newRow("wire") << "filo_l"
+                        << "0"
+                        << "buildMessage0"
+                        << "Ø filo (L) deve essere maggiore di 0";
+  QTest::newRow("pitch below wire")
+      << "passo_l"
+      << "0.5"
+      << "buildMessage0"
+      << "Passo (L) non può essere minore del diametro del filo: le spire si sovrapporrebbero";
+  QTest::newRow("pitch a turn") << "passo_rfc"
+                                << "15"
+                                << "buildMessage1"
+                                << "Passo (RFC) deve essere minore della circonferenza di una "
+                                   "spira, π·(Ø supporto + Ø filo)";
+  QTest::newRow("typed Qu") << "qu_rfc"
+                            << "-3"
+                            << "buildMessage1"
+                            << "Qu misurato (RFC) deve essere maggiore di 0";
+  QTest::newRow("capacitor Q") << "q_c1"
+                               << "0"
+                               << "buildMessage2"
+                               << "Q di C1 deve essere maggiore di 0";
+  QTest::newRow("comma") << "supporto_l"
+                         << "6,5"
+                         << "buildMessage0"
+                         << "Ø supporto (L): soltanto un numero, con il punto come separatore "
+                            "decimale, ad es. 1.5";
+  QTest::newRow("empty") << "q_c2"
+                         << ""
+                         << "buildMessage2"
+                         << "Scrivere in Q di C2 un numero";
+}
+
+void CheckWindowTest::buildRefused() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(QString, line);
+  QFETCH(QString, message);
+  TypicalUse();
+  Opener()->OpenCheck();
+  const QString before = InCheck<QLineEdit>(box)->text();
+  PasteBand(box, text);
+  QCOMPARE(InCheck<QLabel>(line)->text(), message);
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,37"));
+  QCOMPARE(Cell("losses", 4), QStringLiteral("0,370"));
+  PasteBand(box, before);
+  QCOMPARE(InCheck<QLabel>(line)->text(), QString());
+  // A spread L: fewer turns of wider pitch, in force at once.
+  PasteBand("passo_l", "3");
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,62"));
+}
+
+// The boxes' last good texts and the window's size come back in the next run; Form1 keeps
+// nothing.
+void CheckWindowTest::buildKeptBetweenRuns() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  PasteBand("passo_l", "3");
+  PasteBand("qu_rfc", "120");
+  PasteBand("passo_rfc", "0.1");  // refused: the last good text is what is kept
+  Check()->resize(1000, 720);
+  Check()->close();
+
+  Restart();
+  QCOMPARE(qobject_cast<QLineEdit*>(Control("Text9"))->text(), QString());
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(InCheck<QLineEdit>("passo_l")->text(), QStringLiteral("3"));
+  QCOMPARE(InCheck<QLineEdit>("qu_rfc")->text(), QStringLiteral("120"));
+  QCOMPARE(InCheck<QLineEdit>("passo_rfc")->text(), QStringLiteral("0.5"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,62"));
+  QCOMPARE(Cell("coil_rfc", 5), QStringLiteral("120"));
+  QCOMPARE(Check()->size(), QSize(1000, 720));
+
+  Check()->close();
+}
+
+// Each export offers a name made from the design and opens where that kind was last written.
+void CheckWindowTest::exportsSuggestNameAndFolder() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  const QTemporaryDir other;
+  const struct {
+    const char* button;
+    const char* name;
+  } kExports[] = {{"exportSpice", "rete-144MHz.cir"},
+                  {"exportTouchstone", "rete-144MHz.s2p"},
+                  {"saveSheet", "scheda-144MHz.pdf"}};
+  for (const auto& file : kExports) {
+    dialogs_ = {};
+    dialogs_.path = other.filePath(QString::fromUtf8(file.name));
+    auto* press = InCheck<QAbstractButton>(file.button);
+    QTest::mouseClick(press, Qt::LeftButton);
+    QTest::mouseClick(press, Qt::LeftButton);
+    QCOMPARE(dialogs_.asked.size(), 2);
+    QCOMPARE(dialogs_.asked[0].name, QString::fromUtf8(file.name));
+    QCOMPARE(dialogs_.asked[1].folder, other.path());
+    QVERIFY(QFile::exists(dialogs_.path));
+  }
+}
+
+// The sheet saved from the main window's menu winds the coils as the check window's boxes
+// last said, even before that window is closed.
+void CheckWindowTest::sheetFromMainWindowBuildsAsTyped() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  PasteBand("passo_l", "3");
+  dialogs_.path = folder_->filePath("scheda.pdf");
+  Opener()->SaveSheet();
+  const QString text = PdfText(dialogs_.path);
+  QVERIFY(text.contains(QStringLiteral("passo 3")));
+  QVERIFY(text.contains(QStringLiteral("2,62")));
+}
+
+// Tab moves along each row of boxes of the parts as built, as they stand on the page.
+void CheckWindowTest::buildTabOrder() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  InCheck<QTabWidget>("pages")->setCurrentIndex(1);
+  Check()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Check()));
+  const QStringList order{"filo_l",       "supporto_l", "passo_l", "qu_l", "filo_rfc",
+                          "supporto_rfc", "passo_rfc",  "qu_rfc",  "q_c1", "q_c2"};
+  InCheck<QLineEdit>(order.front())->setFocus(Qt::TabFocusReason);
+  for (const QString& box : order.mid(1)) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), box);
+  }
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "offscreen_test_main.h"
 #include "pictures/qt_italian.h"
 #include "ui/application.h"
 #include "ui/check_dialogs.h"
@@ -57,6 +58,7 @@ class QtItalianTest : public QObject {
 int main(int, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const brevanto::testing::ScratchSettings settings;
   brevanto::ui::Application app(argv[0]);
   brevanto::ui::QtItalianTest test;
   return QTest::qExec(&test);

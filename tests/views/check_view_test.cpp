@@ -46,7 +46,8 @@ TEST_P(CheckViewAbsent, ShowsADashAndNeverInfOrNan) {
     if (view.match[row].text == kAbsent) absent.push_back(row);
   }
   EXPECT_EQ(absent, GetParam().absent_match_rows);
-  for (const auto* lines : {&view.match, &view.stress, &view.harmonics}) {
+  for (const auto* lines : {&view.match, &view.stress, &view.harmonics, &view.build.coils[0].lines,
+                            &view.build.coils[1].lines, &view.build.losses}) {
     for (const FigureLine& line : *lines) {
       for (const char* word : {"inf", "nan", "INF", "NAN"}) {
         EXPECT_EQ(line.text.find(word), std::string::npos) << line.name << " " << line.text;
@@ -90,6 +91,20 @@ TEST(CheckViewGap, OneLineForWhatIsMissing) {
     EXPECT_EQ(view.stress_gap, c.stress_gap);
     EXPECT_EQ(view.stress.empty(), !c.gap.empty() || !c.stress_gap.empty());
   }
+}
+
+// The parts as built reach the design the check analyses, and its texts.
+TEST_F(CommandTest, BuildValuesReachTheDesign) {
+  Set(kTypical);
+  BuildValues build;
+  build.l_coil.geometry.pitch = 3;
+  build.q_c2 = 500;
+  const CheckView view = CheckViewFromFields(form, MatchRecordedFrom(form), std::nullopt, build);
+  ASSERT_TRUE(view) << view.gap;
+  EXPECT_EQ(view.design.l_coil.geometry.pitch, 3);
+  EXPECT_EQ(view.design.q_c2, 500);
+  EXPECT_EQ(view.build.coils[0].lines.front().text, "2.62");
+  EXPECT_EQ(view.build.capacitors, "Q di C1 1000, Q di C2 500");
 }
 
 }  // namespace

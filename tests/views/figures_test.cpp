@@ -36,6 +36,17 @@ TEST(FigureTable, KeysAndColumnsAreUnique) {
   ExpectUnique<check::HarmonicPoint>(kHarmonicFigures, match_keys, columns);
   std::set<std::string> stress_keys;
   ExpectUnique<check::PartStress>(kStressFigures, stress_keys, columns);
+  std::set<std::string> coil_keys;
+  ExpectUnique<coil::CoilFigures>(kCoilFigures, coil_keys, columns);
+  for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+    EXPECT_TRUE(coil_keys.insert(std::string(place.json_key)).second) << place.json_key;
+  }
+  std::set<std::string> loss_keys;
+  ExpectUnique<check::Losses>(kLossFigures, loss_keys, columns);
+  // A whole-turn column is placed with "meno_l", "piu_rfc"…, never a coil's own "l" or "rfc".
+  std::set<std::string> whole_keys;
+  std::set<std::string> whole_columns;
+  ExpectUnique<coil::WholeTurns>(kWholeTurnsFigures, whole_keys, whole_columns);
 }
 
 // A row whose kind does not fit its member (a complex figure with a number's kind) would
@@ -59,6 +70,9 @@ TEST(FigureTable, EveryRowPrintsItsMemberForTheTypicalDesign) {
   ExpectEveryTextShown<check::MatchPoint>(kMatchFigures, report.at_design);
   ExpectEveryTextShown<check::HarmonicPoint>(kHarmonicFigures, report.harmonics[0]);
   ExpectEveryTextShown<check::PartStress>(kStressFigures, *report.stress);
+  ASSERT_TRUE(report.coils.l && report.losses);
+  ExpectEveryTextShown<coil::CoilFigures>(kCoilFigures, report.coils.l.figures);
+  ExpectEveryTextShown<check::Losses>(kLossFigures, *report.losses);
 }
 
 TEST(FigureTable, PlacedFillsEveryPlace) {

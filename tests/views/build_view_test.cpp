@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts as built as texts: the boxes read as one set with a line for each broken rule,
+// the three-significant-digit format of their figures, and the warnings on the coils.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check/check_report.h"
+#include "views/build_inputs.h"
+#include "views/build_notes.h"
+#include "views/build_view.h"
+#include "views/number_formats.h"
+#include "worked_designs.h"
+
+namespace brevanto {
+namespace {
+
+using enum BuildInput;
+
+struct Refusal {
+  const char* name;
+  BuildInput box;
+  const char* text;
+  BuildInput refused;
+  const char* message;
+};
+
+// Each rule once, and the ways a text is not one number; the geometry's rules name the box
+// the rule is about, which is the pitch when the pitch and the wire disagree.
+const Refusal kRefusals[] = {
+    {"wire_zero", kWireL, "0", kWireL, "Ø filo (L) deve essere maggiore di 0"},
+    {"former_negative", kFormerRfc, "-4", kFormerRfc, "Ø supporto (RFC) deve essere maggiore di 0"},
+    {"pitch_below_wire", kPitchL, "0.99", kPitchL,
+     "Passo (L) non può essere minore del diametro del filo: le spire si sovrapporrebbero"},
+    {"wire_above_pitch", kWireRfc, "0.6", kPitchRfc,
+     "Passo (RFC) non può essere minore del diametro del filo: le spire si sovrapporrebbero"},
+    // π·(6 + 1) = 21.99…: 22 is a turn's length already.
+    {"pitch_a_whole_turn", kPitchL, "22", kPitchL,
+     "Passo (L) deve essere minore della circonferenza di una spira, π·(Ø supporto + Ø filo)"},
+    {"typed_qu_zero", kQuL, "0", kQuL, "Qu misurato (L) deve essere maggiore di 0"},
+    {"typed_qu_negative", kQuRfc, "-80", kQuRfc, "Qu misurato (RFC) deve essere maggiore di 0"},
+    {"capacitor_q_zero", kQC1, "0", kQC1, "Q di C1 deve essere maggiore di 0"},
+    {"capacitor_q_empty", kQC2, "", kQC2, "Scrivere in Q di C2 un numero"},
+    {"geometry_empty", kFormerL, "", kFormerL, "Scrivere in Ø supporto (L) un numero in mm"},
+    {"decimal_comma", kWireL, "1,0", kWireL,
+     "Ø filo (L): soltanto un numero, con il punto come separatore decimale, ad es. 1.5"},
+    {"two_numbers", kPitchRfc, "0.5 0.6", kPitchRfc,
+     "Passo (RFC): soltanto un numero, con il punto come separatore decimale, ad es. 1.5"},
+    {"beyond_doubles", kQC1, "1e999", kQC1, "Q di C1 va oltre i numeri calcolabili"},
+};
+
+class BuildRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(BuildRefusal, NamesTheBoxAndTheRule) {
+  const Refusal& c = GetParam();
+  BuildTexts texts = InitialBuildTexts();
+  texts[static_cast<std::size_t>(c.box)] = c.text;
+  const BuildReading reading = ReadBuildInputs(texts);
+  EXPECT_FALSE(reading.values);
+  EXPECT_EQ(reading.refused, c.refused);
+  EXPECT_EQ(reading.message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BuildRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BuildInputs, InitialTextsGiveTheDefaults) {
+  const BuildReading reading = ReadBuildInputs(InitialBuildTexts());
+  ASSERT_TRUE(reading.values);
+  const check::Design defaults;
+  EXPECT_EQ(reading.values->l_coil.geometry.pitch, defaults.l_coil.geometry.pitch);
+  EXPECT_EQ(reading.values->rfc_coil.geometry.wire, defaults.rfc_coil.geometry.wire);
+  EXPECT_EQ(reading.values->q_c2, defaults.q_c2);
+  EXPECT_FALSE(reading.values->l_coil.qu);  // an empty Qu box: the computed Qu
+}
+
+TEST(BuildInputs, EdgesThatAreKept) {
+  BuildTexts texts = InitialBuildTexts();
+  texts[static_cast<std::size_t>(kPitchRfc)] = "0.5";  // close-wound: p = d
+  texts[static_cast<std::size_t>(kPitchL)] = "21.99";  // just below a turn's length
+  texts[static_cast<std::size_t>(kQuL)] = "2.5e2";
+  texts[static_cast<std::size_t>(kQC1)] = "1e-3";
+  const BuildReading reading = ReadBuildInputs(texts);
+  ASSERT_TRUE(reading.values) << reading.message;
+  EXPECT_EQ(reading.values->l_coil.qu, 250.0);
+  EXPECT_EQ(reading.values->q_c1, 0.001);
+}
+
+TEST(NumberFormats, ThreeSignificantDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } kCases[] = {
+      {0.2136521974, "0,214"},
+      {52.3326582, "52,3"},
+      {2069.24164, "2070"},
+      {0.0500486685, "0,0500"},
+      {9.996, "10,0"},
+      {999.6, "1000"},
+      {0.001, "0,00100"},
+      {0.000999, "9,99E-04"},
+      {1234567, "1,23E+06"},
+      {-0.0174528, "−0,0175"},
+      {0, "0"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(SignificantNumber(c.value, ","), c.text) << c.value;
+  }
+  EXPECT_EQ(FigureText(std::optional(0.964289771), NumberKind::kPercent, ","), "96,43");
+  EXPECT_EQ(FigureText(std::optional(338.574828), NumberKind::kWhole, ","), "339");
+  EXPECT_EQ(FigureText(std::optional(2069.24164), NumberKind::kFixed1, ","), "2069,2");
+  EXPECT_EQ(FigureText(std::optional<double>(), NumberKind::kResult, ","), kAbsent);
+}
+
+// The typical coils at f, and the same coils at frequencies where they stop being
+// inductors: the L is spread wide (its 3 whole turns need 5.68 mm, above D/2 = 3.5 mm).
+TEST(BuildView, WarningsFollowTheFrequency) {
+  const std::string spread = "L: " + std::string(kSpreadTurnsWarning);
+  const std::string l_near = "L: " + std::string(kNearSelfResonanceWarning);
+  const std::string rfc_near = "RFC: " + std::string(kNearSelfResonanceWarning);
+  const std::string rfc_capacitive(kRfcCapacitiveWarning);
+  const struct {
+    double f;
+    std::vector<std::string> warnings;
+  } kCases[] = {
+      {144, {spread}},
+      {1000, {spread, rfc_capacitive}},  // RFC's SRF near 2129 MHz, below 3f
+      {1600, {spread, l_near, rfc_near, rfc_capacitive}},
+  };
+  for (const auto& c : kCases) {
+    check::Design design = check::testing::TypicalParallel();
+    design.f = c.f;
+    const check::Coils coils = check::WindCoils(design);
+    EXPECT_EQ(CoilWarnings(design, coils), c.warnings) << c.f;
+  }
+}
+
+TEST(BuildView, TypicalCoilsAndLossesAsText) {
+  check::Design design = check::testing::TypicalParallel();
+  design.po = 10;
+  const check::CheckReport report = check::RunCheck(design, check::testing::kWorkedBand);
+  const BuildView view = BuildViewOf(design, report, "", ",");
+  EXPECT_EQ(view.coils[0].heading, "L = 31,7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm");
+  ASSERT_EQ(view.coils[0].lines.size(), 9u);
+  EXPECT_EQ(view.coils[0].lines.front().text, "2,37");
+  EXPECT_EQ(view.coils[0].lines.back().text, "3 spire, passo 5,68 mm");
+  EXPECT_EQ(view.coils[1].lines.back().text, "3 spire, passo 0,52 mm");
+  ASSERT_EQ(view.losses.size(), 7u);
+  EXPECT_EQ(view.losses[4].text, "0,370");
+  EXPECT_EQ(view.losses[5].text, "96,43");
+
+  // Without Po the losses give way to the stress table's line.
+  design.po.reset();
+  const BuildView without =
+      BuildViewOf(design, check::RunCheck(design, check::testing::kWorkedBand), "scrivere Po", ",");
+  EXPECT_TRUE(without.losses.empty());
+  EXPECT_EQ(without.losses_gap, "scrivere Po");
+}
+
+TEST(BuildView, CoilThatCannotBeWoundGivesItsReason) {
+  check::Design design = check::testing::TypicalParallel();
+  design.l_coil.geometry = {2, 60, 10};  // one turn on 62 mm is far above 31.7 nH
+  const BuildView view =
+      BuildViewOf(design, check::RunCheck(design, check::testing::kWorkedBand), "", ".");
+  EXPECT_TRUE(view.coils[0].lines.empty());
+  EXPECT_EQ(view.coils[0].reason,
+            "meno di una spira: scegliere un supporto più piccolo o un passo maggiore");
+  EXPECT_FALSE(view.coils[1].lines.empty());
+}
+
+}  // namespace
+}  // namespace brevanto

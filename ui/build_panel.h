@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Realizzazione dei componenti" in the check window: the boxes of the parts as built
+// (how L and RFC are wound, a measured Qu, the Q of C1 and C2), each coil's figures or why
+// it cannot be wound, the warnings, what the figures are worth, and the losses at Po.
+// The boxes are read as the band's are: the whole set at once, each text one number; a
+// refused box gets its line beside it and the last good values stay in force.
+#include <QWidget>
+#include <array>
+
+#include "views/build_inputs.h"
+#include "views/build_view.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace brevanto::ui {
+
+class BuildPanel final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BuildPanel(QWidget* parent = nullptr);
+
+  // The last good values of the boxes.
+  const BuildValues& Values() const { return values_; }
+  BuildTexts Texts() const;
+  // The texts of the last good values: what is kept for the next run.
+  const BuildTexts& GoodTexts() const { return good_texts_; }
+  // Puts the texts into the boxes and reads them, as if typed.
+  void SetTexts(const BuildTexts& texts);
+
+  // po: Po as the window shows it, for the losses' heading.
+  void Show(const BuildView& view, std::string_view po);
+
+ signals:
+  // The boxes hold a new good set of values.
+  void ValuesEdited();
+
+ private:
+  void BoxEdited();
+  // False when a box is refused; its line then stands beside it.
+  bool ReadBoxes();
+
+  std::array<QLineEdit*, kBuildInputCount> boxes_{};
+  std::array<QLabel*, 3> messages_{};  // one a row of boxes: L, RFC, the capacitors
+  BuildValues values_;
+  BuildTexts good_texts_ = InitialBuildTexts();
+
+  struct CoilTable {
+    QLabel* heading = nullptr;
+    QLabel* reason = nullptr;
+    QTableWidget* table = nullptr;
+  };
+  std::array<CoilTable, 2> coils_{};
+  QLabel* warnings_ = nullptr;
+  QLabel* losses_heading_ = nullptr;
+  QTableWidget* losses_ = nullptr;
+  QLabel* losses_gap_ = nullptr;
+  QLabel* losses_note_ = nullptr;
+};
+
+}  // namespace brevanto::ui

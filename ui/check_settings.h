@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the check window keeps from one run to the next, through QSettings under the
+// program's own name: its size and place, the boxes of the parts as built, and the folder
+// each export was last written to. Nothing of Form1 is kept: the main window opens with its
+// start-up texts, always.
+#include <QByteArray>
+#include <QString>
+
+#include "views/build_inputs.h"
+
+namespace brevanto::ui {
+
+// The texts last typed into the boxes of the parts as built, or the initial ones.
+BuildTexts StoredBuildTexts();
+void StoreBuildTexts(const BuildTexts& texts);
+
+// QWidget::saveGeometry()'s bytes, or empty.
+QByteArray StoredWindowGeometry();
+void StoreWindowGeometry(const QByteArray& geometry);
+
+// The folder an export of this kind ("spice", "touchstone", "sheet") was last written to,
+// or empty.
+QString StoredFolder(const QString& kind);
+void StoreFolder(const QString& kind, const QString& folder);
+
+}  // namespace brevanto::ui

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/check_widgets.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "formats/utf8.h"
+
+namespace brevanto::ui {
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* Paragraph(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+void FitRows(QTableWidget& table) {
+  table.resizeRowsToContents();
+  int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
+  for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
+  table.setFixedHeight(height);
+}
+
+// Figures are read, never edited; the keyboard still moves through them. A name too long
+// for a narrow window goes on to a second line rather than being cut.
+QTableWidget* FigureTable(const QString& name, const QString& accessible, QWidget* parent) {
+  auto* table = new QTableWidget(0, 3, parent);
+  table->setObjectName(name);
+  table->setAccessibleName(accessible);
+  table->setHorizontalHeaderLabels(
+      {QStringLiteral("Grandezza"), QStringLiteral("Valore"), QStringLiteral("Unità")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setTabKeyNavigation(false);
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  QObject::connect(
+      table->horizontalHeader(), &QHeaderView::sectionResized, table, [table] { FitRows(*table); },
+      Qt::QueuedConnection);
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return table;
+}
+
+void Fill(QTableWidget& table, std::span<const FigureLine> lines) {
+  table.clearContents();
+  table.setRowCount(static_cast<int>(lines.size()));
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const FigureLine& line = lines[static_cast<std::size_t>(row)];
+    auto* value = new QTableWidgetItem(FromUtf8(line.text));
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    table.setItem(row, 0, new QTableWidgetItem(FromUtf8(line.name)));
+    table.setItem(row, 1, value);
+    table.setItem(row, 2, new QTableWidgetItem(FromUtf8(line.unit)));
+  }
+  FitRows(table);
+}
+
+}  // namespace brevanto::ui

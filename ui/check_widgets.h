@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pieces the check window is made of: headings, paragraphs and tables of figures that
+// are read, never edited, and fit their rows so that they never scroll.
+#include <QString>
+#include <span>
+
+#include "views/figure_line.h"
+
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+namespace brevanto::ui {
+
+// A bold line.
+QLabel* Heading(const QString& text, QWidget* parent);
+
+// Plain text wrapped to the width it is given.
+QLabel* Paragraph(const QString& text, QWidget* parent);
+
+// Tall enough for every row: the table never scrolls.
+void FitRows(QTableWidget& table);
+
+// Three columns: the figure's name, its value aligned right in bold, its unit.
+QTableWidget* FigureTable(const QString& name, const QString& accessible, QWidget* parent);
+
+void Fill(QTableWidget& table, std::span<const FigureLine> lines);
+
+}  // namespace brevanto::ui

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/build_view.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "entry/result_text.h"
+#include "views/build_notes.h"
+#include "views/figures.h"
+#include "views/number_formats.h"
+
+namespace brevanto {
+
+namespace {
+
+// An input as read, with all its digits: "1", "0.5".
+std::string Typed(double value, std::string_view separator) {
+  char buffer[32];
+  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return TypedNumber(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                     separator);
+}
+
+std::string CoilHeading(std::string_view part, double target, const check::CoilInput& input,
+                        std::string_view separator) {
+  const coil::Geometry& g = input.geometry;
+  std::string heading = std::string(part) + " = " + SignificantNumber(target, separator) +
+                        " nH: filo Ø " + Typed(g.wire, separator) + " mm su supporto Ø " +
+                        Typed(g.former, separator) + " mm, passo " + Typed(g.pitch, separator) +
+                        " mm";
+  if (input.qu) heading += ", Qu misurato " + Typed(*input.qu, separator);
+  return heading;
+}
+
+std::vector<FigureLine> CoilLines(const coil::CoilFigures& figures, std::string_view separator) {
+  std::vector<FigureLine> lines = FigureLines<coil::CoilFigures>(kCoilFigures, figures, separator);
+  for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+    const std::optional<coil::WholeTurns>& whole = figures.*place.alternative;
+    lines.push_back({std::string(place.name),
+                     whole ? WholeTurnsText(*whole, separator) : std::string(kAbsent), ""});
+  }
+  return lines;
+}
+
+CoilView CoilViewOf(const CoilName& name, const check::Design& design, const check::Coils& coils,
+                    std::string_view separator) {
+  const coil::WoundCoil& wound = coils.*name.coil;
+  CoilView view{name.part,
+                CoilHeading(name.part, design.*name.target, design.*name.input, separator),
+                {},
+                {}};
+  if (wound) {
+    view.lines = CoilLines(wound.figures, separator);
+  } else {
+    view.reason = CoilReasonLine(wound.reason);
+  }
+  return view;
+}
+
+// Spread above half the diameter: the current sheet underestimates such a coil.
+bool WidelySpread(const coil::WoundCoil& wound, const coil::Geometry& g) {
+  const double half = coil::MeanDiameter(g) / 2;
+  if (g.pitch > half) return true;
+  for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+    const std::optional<coil::WholeTurns>& whole = wound.figures.*place.alternative;
+    if (whole && whole->pitch > half) return true;
+  }
+  return false;
+}
+
+std::string Led(std::string_view part, std::string_view warning) {
+  return std::string(part) + ": " + std::string(warning);
+}
+
+}  // namespace
+
+std::string_view CoilReasonLine(coil::CoilReason reason) {
+  switch (reason) {
+    case coil::CoilReason::kWound: return {};
+    case coil::CoilReason::kRefusedInput: return "i dati della bobina non sono validi";
+    case coil::CoilReason::kTargetNotPositive:
+      return "l'induttanza non è maggiore di 0: nessuna bobina da avvolgere";
+    case coil::CoilReason::kLessThanOneTurn:
+      return "meno di una spira: scegliere un supporto più piccolo o un passo maggiore";
+    case coil::CoilReason::kOutOfRange:
+      return "con questi valori la bobina va oltre i numeri calcolabili";
+  }
+  return {};
+}
+
+std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separator) {
+  return std::to_string(whole.turns) + " spire, passo " + FixedNumber(whole.pitch, 2, separator) +
+         " mm";
+}
+
+std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils) {
+  std::vector<std::string> warnings;
+  for (const CoilName& name : kCoilNames) {
+    const coil::WoundCoil& wound = coils.*name.coil;
+    if (!wound) continue;
+    const check::CoilInput& input = name.coil == &check::Coils::l ? design.l_coil : design.rfc_coil;
+    if (WidelySpread(wound, input.geometry)) {
+      warnings.push_back(Led(name.part, kSpreadTurnsWarning));
+    }
+    const std::optional<double>& srf = wound.figures.srf;
+    if (srf && design.f >= 0.7 * *srf) {
+      warnings.push_back(Led(name.part, kNearSelfResonanceWarning));
+    }
+  }
+  const std::optional<double>& rfc_srf = coils.rfc.figures.srf;
+  if (coils.rfc && rfc_srf && *rfc_srf < 3 * design.f) {
+    warnings.emplace_back(kRfcCapacitiveWarning);
+  }
+  return warnings;
+}
+
+BuildView BuildViewOf(const check::Design& design, const check::CheckReport& report,
+                      std::string_view stress_gap, std::string_view separator) {
+  BuildView view;
+  for (std::size_t c = 0; c < kCoilNames.size(); ++c) {
+    view.coils[c] = CoilViewOf(kCoilNames[c], design, report.coils, separator);
+  }
+  view.capacitors =
+      "Q di C1 " + Typed(design.q_c1, separator) + ", Q di C2 " + Typed(design.q_c2, separator);
+  view.warnings = CoilWarnings(design, report.coils);
+  if (report.losses) {
+    view.losses = FigureLines<check::Losses>(kLossFigures, *report.losses, separator);
+  } else {
+    view.losses_gap = report.stress ? std::string(kNoLossesLine) : std::string(stress_gap);
+  }
+  return view;
+}
+
+}  // namespace brevanto

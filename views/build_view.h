@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The parts as built, as the texts the check window, the design sheet and the terminal
+// report print: each coil's figures or why it cannot be wound, the warnings on the coils,
+// and the power each part loses at Po.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/check_report.h"
+#include "check/design.h"
+#include "coil/geometry.h"
+#include "views/figure_line.h"
+
+namespace brevanto {
+
+struct CoilView {
+  std::string_view part;  // "L", "RFC"
+  std::string heading;    // "L = 31.7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm"
+  std::string reason;     // why the coil cannot be wound; lines are then empty
+  std::vector<FigureLine> lines;
+};
+
+struct BuildView {
+  std::array<CoilView, 2> coils;  // in the order of kCoilNames: L, RFC
+  std::string capacitors;         // "Q di C1 1000, Q di C2 1000"
+  std::vector<std::string> warnings;
+  std::vector<FigureLine> losses;  // empty when losses_gap says why
+  std::string losses_gap;
+};
+
+// Why a coil cannot be wound, as one Italian line.
+std::string_view CoilReasonLine(coil::CoilReason reason);
+
+// "3 spire, passo 5.68 mm" with the separator.
+std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separator);
+
+// The warnings of docs/coil.md for the design's coils, each led by its part ("L: …").
+std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils);
+
+// stress_gap: the line that stands for the part stress when there is none; the losses give
+// way to it too.
+BuildView BuildViewOf(const check::Design& design, const check::CheckReport& report,
+                      std::string_view stress_gap, std::string_view separator);
+
+}  // namespace brevanto
