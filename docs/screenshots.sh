@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the pictures of docs/ again from the build: the check window after the typical use,
-# with an odd design and at its minimum size (brevanto-screenshots, offscreen), and the
-# design sheet of the typical use (brevanto-cli --scheda, then pdftoppm).
+# Makes the pictures of docs/ again from the build: the check window after the typical use
+# (both its pages), with an odd design and at its minimum size (brevanto-screenshots,
+# offscreen), and the two pages of the design sheet of the typical use (brevanto-cli
+# --scheda, then pdftoppm).
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,6 +14,9 @@ export QT_QPA_PLATFORM=offscreen LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8
 sheet=$(mktemp -d)
 trap 'rm -rf "$sheet"' EXIT
 "$bin/brevanto-cli" --f 144 --rl 5.5 --cl -118 --po 10 --scheda "$sheet/scheda.pdf" >/dev/null
-pdftoppm -r 90 -png -singlefile "$sheet/scheda.pdf" "$sheet/scheda"
+pdftoppm -r 90 -png -f 1 -singlefile "$sheet/scheda.pdf" "$sheet/scheda"
 cp "$sheet/scheda.png" "$here/design-sheet.png"
 echo "wrote $here/design-sheet.png"
+pdftoppm -r 90 -png -f 2 -singlefile "$sheet/scheda.pdf" "$sheet/parti"
+cp "$sheet/parti.png" "$here/design-sheet-parts.png"
+echo "wrote $here/design-sheet-parts.png"

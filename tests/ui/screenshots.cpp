@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -50,15 +53,18 @@ bool Use(Form1& form, std::initializer_list<Typed> before, const char* po) {
   return click("Command5");
 }
 
-// Opens the check window of the form at the given size (its minimum when empty) and saves
-// its picture.
-bool Grab(Form1& form, const QString& path, QSize size = {}) {
+// Opens the check window of the form at the given size (its minimum when empty), on the
+// given page of its tabs, and saves its picture.
+bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0) {
   CheckOpener* opener = form.findChild<CheckOpener*>();
   if (opener == nullptr) return false;
   opener->OpenCheck();
   CheckWindow* window = opener->Window();
   if (window == nullptr) return false;
   window->resize(size.isValid() ? size : window->minimumSize());
+  if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
+    pages->setCurrentIndex(page);
+  }
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) return false;
   QTest::qWait(200);  // the tables refit their rows in a queued call
@@ -79,6 +85,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+  // The pictures show the start-up boxes of the parts as built, never what a user kept.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   const QSize roomy(1180, 860);
   bool ok = true;
@@ -87,6 +96,7 @@ int main(int argc, char** argv) {
     form.show();
     ok = Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10") &&
          Grab(form, folder.filePath(QStringLiteral("check-window.png")), roomy) &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-parts.png")), roomy, 1) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png")));
   }
   {
