@@ -148,8 +148,9 @@ std::string Coils(const DesignRun& run, std::string_view separator) {
     out += WrappedText(note, kIndent);
   }
   if (!build.losses.empty()) {
-    out += "\n" + std::string(kLossesHeading) + " " + run.fields.Text(kOutputPower) + " W (" +
-           build.capacitors + ")\n" + AlignedTable(LineRows(build.losses), kIndent, "lrl") +
+    out += "\n" + std::string(kLossesHeading) + " " +
+           TypedNumber(run.fields.Text(kOutputPower), separator) + " W (" + build.capacitors +
+           ")\n" + AlignedTable(LineRows(build.losses), kIndent, "lrl") +
            WrappedText(kLossesNote, kIndent);
   }
   return out;

@@ -154,22 +154,31 @@ double TablePair(Page& page, double y, std::string_view left_heading,
   return std::max(left_end, right_end) + 3;
 }
 
+// A table under its heading with its notes below, or, when it has no rows, the heading and
+// the line that says why; gives the y below.
+double TableOrGap(Page& page, double x, double y, const std::string& heading,
+                  const std::vector<FigureLine>& rows, const std::string& gap,
+                  std::initializer_list<std::string_view> notes) {
+  if (rows.empty()) {
+    y += page.Text(x, y, kColumnWidth, FromUtf8(heading), SansSerifFont(9.5, true)) + 0.8;
+    return y + page.Text(x, y, kColumnWidth, FromUtf8(gap), SansSerifFont(8.5));
+  }
+  y = page.Table(x, y, kColumnWidth, FromUtf8(heading), Rows(rows));
+  double gap_above = 0.5;
+  for (const std::string_view note : notes) {
+    y += page.Text(x, y + gap_above, kColumnWidth, FromUtf8(note), SansSerifFont(7.5));
+    gap_above = 1;
+  }
+  return y;
+}
+
 // The part stress beside the harmonics, each with its note; gives the y below.
 double DrawStressAndHarmonics(Page& page, double y, const CheckView& view) {
   const std::string stress_heading = view.design.po
                                          ? StressHeading(LineText(view.inputs, field::kOutputPower))
                                          : std::string(kStressHeading);
-  double stress_end = y;
-  if (view.stress.empty()) {
-    stress_end +=
-        page.Text(kLeft, y, kColumnWidth, FromUtf8(stress_heading), SansSerifFont(9.5, true)) + 0.8;
-    stress_end +=
-        page.Text(kLeft, stress_end, kColumnWidth, FromUtf8(view.stress_gap), SansSerifFont(8.5));
-  } else {
-    stress_end = page.Table(kLeft, y, kColumnWidth, FromUtf8(stress_heading), Rows(view.stress));
-    stress_end += page.Text(kLeft, stress_end + 0.5, kColumnWidth, FromUtf8(kC1RatingNote),
-                            SansSerifFont(7.5));
-  }
+  const double stress_end =
+      TableOrGap(page, kLeft, y, stress_heading, view.stress, view.stress_gap, {kC1RatingNote});
   double harmonics_end =
       page.Table(kRight, y, kColumnWidth, FromUtf8(kHarmonicsHeading), Rows(view.harmonics));
   harmonics_end += page.Text(kRight, harmonics_end + 0.5, kColumnWidth, FromUtf8(kHarmonicMeaning),
@@ -249,22 +258,11 @@ void DrawBuildPage(const CheckView& view, const QDate& date, QPainter& painter) 
                DrawCoil(page, kRight, y, build.coils[1])) +
       3;
 
-  const std::string heading =
-      view.design.po ? LossesHeading(QLocale().toString(*view.design.po, 'g', 6).toStdString())
-                     : std::string(kLossesHeading);
-  double losses_end = y;
-  if (build.losses.empty()) {
-    losses_end +=
-        page.Text(kLeft, y, kColumnWidth, FromUtf8(heading), SansSerifFont(9.5, true)) + 0.8;
-    losses_end +=
-        page.Text(kLeft, losses_end, kColumnWidth, FromUtf8(build.losses_gap), SansSerifFont(8.5));
-  } else {
-    losses_end = page.Table(kLeft, y, kColumnWidth, FromUtf8(heading), Rows(build.losses));
-    losses_end += page.Text(kLeft, losses_end + 0.5, kColumnWidth, FromUtf8(build.capacitors),
-                            SansSerifFont(7.5));
-    losses_end +=
-        page.Text(kLeft, losses_end + 1, kColumnWidth, FromUtf8(kLossesNote), SansSerifFont(7.5));
-  }
+  const std::string heading = view.design.po
+                                  ? LossesHeading(LineText(view.inputs, field::kOutputPower))
+                                  : std::string(kLossesHeading);
+  const double losses_end = TableOrGap(page, kLeft, y, heading, build.losses, build.losses_gap,
+                                       {build.capacitors, kLossesNote});
   double warnings_end = y;
   for (const std::string& warning : build.warnings) {
     warnings_end +=

@@ -353,7 +353,7 @@ void CheckWindow::ShowFigures() {
   stress_gap_->setText(FromUtf8(view_.stress_gap));
   Fill(*harmonics_, view_.harmonics);
   series_note_->setVisible(view_.series);
-  build_->Show(view_.build, fields_.Text(kOutputPower));
+  build_->Show(view_.build, ShownText(view_, kOutputPower));
 }
 
 }  // namespace brevanto::ui
