@@ -32,15 +32,9 @@ BesselProducts ProductsAt(double u) {
     const double odd = (1 - ((3 * inverse_u2) / 8)) - ((45 * inverse_u4) / 128);
     return {half_inverse * even, half_inverse * odd};
   }
-  // Each of the library's calls works out I and K of its order together and returns one, so
-  // K1 comes from the Wronskian I0·K1 + I1·K0 = 1/u instead of a fourth call; 1/u − I1·K0
-  // stays above half of 1/u, so no digit cancels.
-  const double i0 = std::cyl_bessel_i(0.0, u);
-  const double k0 = std::cyl_bessel_k(0.0, u);
-  const double i1 = std::cyl_bessel_i(1.0, u);
-  if (!(i0 > 0 && u > 0)) return {};
-  const double k1 = ((1 / u) - (i1 * k0)) / i0;
-  return {i0 * k0, i1 * k1};
+  const double i0k0 = std::cyl_bessel_i(0.0, u) * std::cyl_bessel_k(0.0, u);
+  const double i1k1 = std::cyl_bessel_i(1.0, u) * std::cyl_bessel_k(1.0, u);
+  return {i0k0, i1k1};
 }
 
 // The root of z = atan(b/z)/a in (0, π/(2a)]: z − atan(b/z)/a rises from −π/(2a) as z
