@@ -15,49 +15,6 @@ namespace {
 // without bound, so a target not reached by then is out of range.
 constexpr double kMostTurns = 1e9;
 constexpr double kRelativeStep = 1e-13;
-// A term of the means' sum below this part of the sum changes no digit of it.
-constexpr double kNegligible = 1e-17;
-
-// The complete elliptic integrals of modulus k (0 < k < 1, k' = √(1 − k²)) from one
-// arithmetic-geometric mean of 1 and k': K = π/(2·M), K − E = K·Σ 2^(n−1)·c_n², c_0 = k.
-// Each c_(n+1) = c_n²/(4·a_(n+1)) rather than (a_n − b_n)/2, and the sum is kept over k², so
-// neither a long coil's K − E (k small) nor its (K − E)/k² loses digits to cancellation, as
-// they do from K and E found apart.
-struct EllipticIntegrals {
-  double first = 0;               // K(k)
-  double second = 0;              // E(k)
-  double difference_over_k2 = 0;  // (K − E)/k²
-};
-
-// The means agree to the last digit after five or six steps for a VHF coil, and after a
-// dozen for the flattest sheet a double can describe.
-constexpr int kMostMeans = 64;
-
-EllipticIntegrals CompleteEllipticIntegrals(double k, double k_prime) {
-  double a = 1;
-  double b = k_prime;
-  double c = k;
-  double c_over_k = 1;
-  double weight = 0.5;          // 2^(n−1)
-  double sum_over_k2 = weight;  // Σ 2^(n−1)·(c_n/k)²
-  for (int n = 0; n < kMostMeans; ++n) {
-    const double next_a = (a + b) / 2;
-    const double next_b = std::sqrt(a * b);
-    const double quarter_over_a = 1 / (4 * next_a);
-    c_over_k = (c * c_over_k) * quarter_over_a;
-    c = (c * c) * quarter_over_a;
-    a = next_a;
-    b = next_b;
-    weight = 2 * weight;
-    const double term = weight * (c_over_k * c_over_k);
-    sum_over_k2 = sum_over_k2 + term;
-    if (!(term > kNegligible * sum_over_k2)) break;
-  }
-  const double first = kPi / (2 * a);
-  const double difference_over_k2 = first * sum_over_k2;
-  const double second = first - (difference_over_k2 * (k * k));
-  return {first, second, difference_over_k2};
-}
 
 }  // namespace
 
@@ -71,10 +28,11 @@ std::optional<double> Nagaoka(double length_over_diameter) {
   const double k_prime = rho / hypotenuse;
   // K(k) has a pole at k = 1; k = 0 (k²) leaves nothing to divide by.
   if (!(k < 1 && k_prime > 0 && k * k > 0)) return std::nullopt;
-  const EllipticIntegrals integrals = CompleteEllipticIntegrals(k, k_prime);
-  // (k'²/k²)·(K − E) + E − k, with (K − E)/k² from the means themselves.
-  const double bracket =
-      (((k_prime * k_prime) * integrals.difference_over_k2) + integrals.second) - k;
+  const double k_squared = k * k;
+  const double first = std::comp_ellint_1(k);
+  const double second = std::comp_ellint_2(k);
+  const double ratio = (k_prime * k_prime) / k_squared;
+  const double bracket = ((ratio * (first - second)) + second) - k;
   const double factor = 4 / ((3 * kPi) * k_prime);
   const double coefficient = factor * bracket;
   if (!std::isfinite(coefficient)) return std::nullopt;

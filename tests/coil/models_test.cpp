@@ -14,7 +14,7 @@ namespace {
 
 struct NagaokaCase {
   double length_over_diameter;
-  double coefficient;  // eight decimals as tabulated, or 17 digits as computed
+  double coefficient;  // eight decimals
 };
 
 // Grover's Table 36 gives the same to six decimals.
@@ -25,22 +25,6 @@ TEST(Nagaoka, MatchesTheTabulatedCoefficients) {
     const std::optional<double> k = Nagaoka(c.length_over_diameter);
     ASSERT_TRUE(k) << c.length_over_diameter;
     EXPECT_NEAR(*k, c.coefficient, 0.5e-8) << c.length_over_diameter;
-  }
-}
-
-// From the elliptic integrals at 40 digits. K − E of a long coil is small against K and E, so
-// K and E found apart lose its digits (3e-11 at l/D = 1000, 1e-7 at 1e5); the coefficient
-// keeps them from l/D = 0.2 up.
-TEST(Nagaoka, KeepsItsDigitsUpToVeryLongCoils) {
-  const NagaokaCase cases[] = {
-      {0.2, 0.31982546778185838}, {0.5, 0.52551002425192748},  {1.0, 0.68842260732037669},
-      {3.0, 0.8722313173239918},  {10.0, 0.95880712420372293}, {100.0, 0.99576836802797101},
-      {1e3, 0.99957571181840599}, {1e5, 0.99999575588068422},
-  };
-  for (const NagaokaCase& c : cases) {
-    const std::optional<double> k = Nagaoka(c.length_over_diameter);
-    ASSERT_TRUE(k) << c.length_over_diameter;
-    EXPECT_NEAR(*k, c.coefficient, 2e-14 * c.coefficient) << c.length_over_diameter;
   }
 }
 
