@@ -5,6 +5,7 @@
 
 #include "calc/floating_point_guard.h"
 #include "coil/constants.h"
+#include "coil/root_search.h"
 
 namespace brevanto::coil {
 
@@ -13,28 +14,7 @@ namespace {
 // Where the search for N gives up: a coil of a billion turns is no VHF coil, and L grows
 // without bound, so a target not reached by then is out of range.
 constexpr double kMostTurns = 1e9;
-constexpr int kMostHalvings = 200;
 constexpr double kRelativeStep = 1e-13;
-
-// Halves [lo, hi] around the point where `below(mid)` turns false, until the interval is
-// kRelativeStep of its ends or no double lies between them. `below` returns nothing where
-// the figure has no value, which ends the search without a result.
-template <typename Below>
-std::optional<double> Bisect(double lo, double hi, Below below) {
-  for (int i = 0; i < kMostHalvings; ++i) {
-    const double mid = lo + ((hi - lo) / 2);
-    if (!(mid > lo && mid < hi)) break;
-    const std::optional<bool> is_below = below(mid);
-    if (!is_below) return std::nullopt;
-    if (*is_below) {
-      lo = mid;
-    } else {
-      hi = mid;
-    }
-    if ((hi - lo) <= kRelativeStep * std::fabs(lo)) break;
-  }
-  return lo + ((hi - lo) / 2);
-}
 
 }  // namespace
 
@@ -108,22 +88,29 @@ TurnsForTarget TurnsFor(const Geometry& g, double target_nh) {
   if (*one > target_nh) return {CoilReason::kLessThanOneTurn, 0};
   if (*one == target_nh) return {CoilReason::kWound, 1};
 
-  // L(N) grows with N: double N until the target is passed, then halve the last step.
+  // L(N) grows with N: double N until the target is passed, then close in on it between the
+  // last two.
   double lo = 1;
+  double at_lo = *one;
   double hi = 2;
+  double at_hi = 0;
   for (;;) {
-    const std::optional<double> at_hi = Inductance(g, hi);
-    if (!at_hi) return {CoilReason::kOutOfRange, 0};
-    if (*at_hi >= target_nh) break;
+    const std::optional<double> l = Inductance(g, hi);
+    if (!l) return {CoilReason::kOutOfRange, 0};
+    at_hi = *l;
+    if (at_hi >= target_nh) break;
     lo = hi;
+    at_lo = at_hi;
     hi = 2 * hi;
     if (hi > kMostTurns) return {CoilReason::kOutOfRange, 0};
   }
-  const std::optional<double> turns = Bisect(lo, hi, [&](double n) -> std::optional<bool> {
+  const auto gap = [&](double n) -> std::optional<double> {
     const std::optional<double> l = Inductance(g, n);
     if (!l) return std::nullopt;
-    return *l < target_nh;
-  });
+    return *l - target_nh;
+  };
+  const std::optional<double> turns =
+      FindRoot(gap, {lo, at_lo - target_nh, hi, at_hi - target_nh}, kRelativeStep);
   if (!turns) return {CoilReason::kOutOfRange, 0};
   return {CoilReason::kWound, *turns};
 }
@@ -135,12 +122,12 @@ std::optional<double> PitchFor(const Geometry& g, int turns, double target_nh, d
   const std::optional<double> at_to = at(to);
   if (!at_from || !at_to || !(from < to)) return std::nullopt;
   if (!(*at_from >= target_nh && *at_to <= target_nh)) return std::nullopt;
-  // L falls with the pitch: the pitch is too small while L is still above the target.
-  return Bisect(from, to, [&](double pitch) -> std::optional<bool> {
+  const auto gap = [&](double pitch) -> std::optional<double> {
     const std::optional<double> l = at(pitch);
     if (!l) return std::nullopt;
-    return *l > target_nh;
-  });
+    return *l - target_nh;
+  };
+  return FindRoot(gap, {from, *at_from - target_nh, to, *at_to - target_nh}, kRelativeStep);
 }
 
 }  // namespace brevanto::coil

@@ -6,12 +6,13 @@
 
 #include "calc/floating_point_guard.h"
 #include "coil/constants.h"
+#include "coil/root_search.h"
 
 namespace brevanto::coil {
 
 namespace {
 
-constexpr int kMostHalvings = 200;
+constexpr double kVelocityStep = 1e-15;
 
 // I0(u)·K0(u) and I1(u)·K1(u). Beyond this u, I0 and I1 overflow a double although the
 // products stay near 1/(2u); there the products' asymptotic series, whose next terms are
@@ -42,24 +43,23 @@ BesselProducts ProductsAt(double u) {
   return {i0k0, i1k1};
 }
 
-// The root of z = atan(b/z)/a in (0, π/(2a)]: z − atan(b/z)/a rises from −π/(2a) near 0
-// to a positive value at π/(2a), so halving the interval always closes on it.
+// The root of z = atan(b/z)/a in (0, π/(2a)]: z − atan(b/z)/a rises from −π/(2a) as z
+// nears 0 (b > 0) to a positive value at π/(2a), so the bracket always holds it. An atan is cheap,
+// so the root is taken to a few units in the last place.
 std::optional<double> VelocityFactor(double a, double b, double upper) {
-  double lo = 0;
-  double hi = upper;
-  for (int i = 0; i < kMostHalvings; ++i) {
-    const double mid = lo + ((hi - lo) / 2);
-    if (!(mid > lo && mid < hi)) break;
-    const double gap = mid - (std::atan(b / mid) / a);
-    if (!std::isfinite(gap)) return std::nullopt;
-    if (gap < 0) {
-      lo = mid;
-    } else {
-      hi = mid;
-    }
-  }
-  const double z = lo + ((hi - lo) / 2);
-  if (!(z > 0)) return std::nullopt;
+  const auto gap = [&](double z) -> std::optional<double> {
+    const double value = z - (std::atan(b / z) / a);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+  };
+  const std::optional<double> at_upper = gap(upper);
+  if (!at_upper) return std::nullopt;
+  // Only rounding makes the gap at π/(2a) not positive (atan(b/z) rounded to π/2): the root
+  // is then π/(2a) itself.
+  if (!(*at_upper > 0)) return upper;
+  const double near_zero = -((kPi / 2) / a);
+  const std::optional<double> z = FindRoot(gap, {0, near_zero, upper, *at_upper}, kVelocityStep);
+  if (!z || !(*z > 0)) return std::nullopt;
   return z;
 }
 
