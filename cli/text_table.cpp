@@ -27,17 +27,19 @@ std::string AlignedTable(const std::vector<TextRow>& rows, const std::string& in
   }
   std::string out;
   for (const TextRow& row : rows) {
-    out += indent;
+    std::string line = indent;
     for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) out += "  ";
+      if (i > 0) line += "  ";
       const std::size_t padding = widths[i] - Characters(row[i]);
       const bool left = i < alignment.size() && alignment[i] == 'l';
-      if (!left) out.append(padding, ' ');
-      out += row[i];
-      // No blanks at the end of a line.
-      if (left && i + 1 < row.size()) out.append(padding, ' ');
+      if (!left) line.append(padding, ' ');
+      line += row[i];
+      if (left) line.append(padding, ' ');
     }
-    out += '\n';
+    // No blanks at the end of a line, also where the last cells are empty (a figure
+    // without a unit).
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line + '\n';
   }
   return out;
 }

@@ -36,6 +36,8 @@ TEST_P(Report, ShowsTheWindowTextsAndTheCheck) {
   const ProgramRun run = RunCli(c.arguments, {}, c.locale);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string report = Squeezed(run.out);
+  // A table's last cells may be empty (a figure without a unit): still no blank ends a line.
+  EXPECT_EQ(run.out.find(" \n"), std::string::npos) << run.out;
   for (const std::string& line : c.lines) {
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << run.out;
   }
