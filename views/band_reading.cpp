@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "entry/number_text.h"
+#include "views/typed_number.h"
 
 namespace brevanto {
 
@@ -36,17 +36,14 @@ struct BoxMessages {
 // The number of a typed text, or the message that says why there is none.
 std::optional<double> ReadTyped(std::string_view text, const BoxMessages& messages,
                                 std::string_view& message) {
-  if (text.empty()) {
-    message = messages.missing;
-    return std::nullopt;
+  const TypedReading reading = ReadTypedNumber(text);
+  switch (reading.problem) {
+    case TypedProblem::kMissing: message = messages.missing; break;
+    case TypedProblem::kNotOneNumber: message = messages.bad; break;
+    case TypedProblem::kBeyondRange: message = messages.beyond_range; break;
+    case TypedProblem::kNone: break;
   }
-  if (!CheckNumberText(text)) {
-    message = messages.bad;
-    return std::nullopt;
-  }
-  const std::optional<double> value = ReadNumber(text);
-  if (!value) message = messages.beyond_range;
-  return value;
+  return reading.value;
 }
 
 }  // namespace

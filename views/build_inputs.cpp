@@ -2,7 +2,7 @@
 #include "views/build_inputs.h"
 
 #include "coil/geometry.h"
-#include "entry/number_text.h"
+#include "views/typed_number.h"
 
 namespace brevanto {
 
@@ -21,23 +21,26 @@ BuildReading Refused(BuildInput input, std::string message) {
 
 // The number of one box, or the line that refuses it.
 std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input, BuildReading& refusal) {
-  const std::string& text = texts[Index(input)];
   const std::string name = BuildInputName(input);
-  if (text.empty()) {
-    const std::string_view unit = Row(input).unit;
-    refusal = Refused(input, "Scrivere in " + name + " un numero" +
-                                 (unit.empty() ? std::string() : " in " + std::string(unit)));
-    return std::nullopt;
+  const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
+  switch (reading.problem) {
+    case TypedProblem::kMissing: {
+      const std::string_view unit = Row(input).unit;
+      refusal = Refused(input, "Scrivere in " + name + " un numero" +
+                                   (unit.empty() ? std::string() : " in " + std::string(unit)));
+      break;
+    }
+    case TypedProblem::kNotOneNumber:
+      refusal = Refused(input, name +
+                                   ": soltanto un numero, con il punto come separatore decimale, "
+                                   "ad es. 1.5");
+      break;
+    case TypedProblem::kBeyondRange:
+      refusal = Refused(input, name + " va oltre i numeri calcolabili");
+      break;
+    case TypedProblem::kNone: break;
   }
-  if (!CheckNumberText(text)) {
-    refusal = Refused(input, name +
-                                 ": soltanto un numero, con il punto come separatore decimale, "
-                                 "ad es. 1.5");
-    return std::nullopt;
-  }
-  const std::optional<double> value = ReadNumber(text);
-  if (!value) refusal = Refused(input, name + " va oltre i numeri calcolabili");
-  return value;
+  return reading.value;
 }
 
 // The line of a broken rule, beside the box the rule is about.

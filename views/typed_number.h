@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A number typed into one of the check's own boxes (the band's, the parts as built): the
+// whole text one number, with a point as decimal separator, as the main window reads its
+// boxes. Each box says its own line for what is wrong.
+#include <optional>
+#include <string_view>
+
+namespace brevanto {
+
+enum class TypedProblem {
+  kNone,
+  kMissing,       // the box is empty
+  kNotOneNumber,  // the text is not one whole number
+  kBeyondRange,   // one whole number that no double can carry
+};
+
+struct TypedReading {
+  std::optional<double> value;  // set when problem is kNone
+  TypedProblem problem = TypedProblem::kNone;
+};
+
+TypedReading ReadTypedNumber(std::string_view text);
+
+}  // namespace brevanto
