@@ -320,7 +320,9 @@ void CheckWindow::ShowFigures() {
   gap_->setVisible(!complete);
   gap_->setText(FromUtf8(view_.gap));
   tabs_->setVisible(complete);
-  EnableFiles(view_.gap);
+  // A refused band box keeps the files disabled too, whatever else redraws the figures.
+  const std::string band_line = band_message_->text().toStdString();
+  EnableFiles(view_.gap.empty() ? std::string_view(band_line) : std::string_view(view_.gap));
   if (!complete) return;
 
   const std::string& separator = view_.separator;

@@ -484,10 +484,14 @@ void CheckWindowTest::band() {
   PasteBand(box, text);
   QCOMPARE(InCheck<QLabel>("bandMessage")->text(), message);
   QCOMPARE(Sweep(), sweep);
-  // No file of a band the boxes do not show: the buttons say why they are disabled.
-  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet"}) {
-    QCOMPARE(InCheck<QAbstractButton>(name)->isEnabled(), message.isEmpty());
-    QCOMPARE(InCheck<QAbstractButton>(name)->toolTip(), message);
+  // No file of a band the boxes do not show: the buttons say why they are disabled, also
+  // after a good edit of the parts as built, which shows the figures again.
+  for (const bool after_build_edit : {false, true}) {
+    if (after_build_edit) PasteBand("passo_l", "2.5");
+    for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet"}) {
+      QCOMPARE(InCheck<QAbstractButton>(name)->isEnabled(), message.isEmpty());
+      QCOMPARE(InCheck<QAbstractButton>(name)->toolTip(), message);
+    }
   }
 
   // The band holds for this f after a button; a new f brings back its default band.
