@@ -19,8 +19,11 @@ constexpr double kVelocityStep = 1e-15;
 // below 1e-16 from here on, take their place.
 constexpr double kLargeArgument = 500;
 
-// std::cyl_bessel_i and std::cyl_bessel_k reach the C library's lgamma, which writes the
-// global signgam: rows of a CSV batch that run on several threads would race on it.
+// std::cyl_bessel_i takes its power series for a small argument, and the series calls the
+// C library's lgamma, which writes the global signgam: rows of a CSV batch that run on
+// several threads would race on it. std::cyl_bessel_k goes through tgamma, which keeps its
+// sign to itself, so it runs outside the lock (ThreadSanitizer reports the race with no
+// lock, and nothing with this one).
 std::mutex bessel_lock;
 
 struct BesselProducts {
@@ -37,9 +40,17 @@ BesselProducts ProductsAt(double u) {
     const double odd = (1 - ((3 * inverse_u2) / 8)) - ((45 * inverse_u4) / 128);
     return {half_inverse * even, half_inverse * odd};
   }
-  const std::lock_guard lock(bessel_lock);
-  const double i0k0 = std::cyl_bessel_i(0.0, u) * std::cyl_bessel_k(0.0, u);
-  const double i1k1 = std::cyl_bessel_i(1.0, u) * std::cyl_bessel_k(1.0, u);
+  const double k0 = std::cyl_bessel_k(0.0, u);
+  const double k1 = std::cyl_bessel_k(1.0, u);
+  double i0 = 0;
+  double i1 = 0;
+  {
+    const std::lock_guard lock(bessel_lock);
+    i0 = std::cyl_bessel_i(0.0, u);
+    i1 = std::cyl_bessel_i(1.0, u);
+  }
+  const double i0k0 = i0 * k0;
+  const double i1k1 = i1 * k1;
   return {i0k0, i1k1};
 }
 
