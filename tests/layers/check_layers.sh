@@ -11,18 +11,19 @@ allowed() {
   case "$1" in
     calc | entry | pictures) echo "" ;;
     coil) echo "calc" ;;
-    check) echo "calc coil" ;;
+    filter) echo "calc coil" ;;
+    check) echo "calc coil filter" ;;
     commands) echo "calc entry" ;;
-    views) echo "calc entry coil check commands" ;;
-    formats) echo "calc entry coil check commands views" ;;
-    charts | sheet) echo "calc entry coil check commands views formats pictures charts sheet" ;;
-    ui) echo "calc entry coil check commands views formats pictures charts sheet" ;;
-    cli) echo "calc entry coil check commands views formats pictures charts sheet" ;;
+    views) echo "calc entry coil filter check commands" ;;
+    formats) echo "calc entry coil filter check commands views" ;;
+    charts | sheet) echo "calc entry coil filter check commands views formats pictures charts sheet" ;;
+    ui) echo "calc entry coil filter check commands views formats pictures charts sheet" ;;
+    cli) echo "calc entry coil filter check commands views formats pictures charts sheet" ;;
     *) return 1 ;;
   esac
 }
 
-libraries="calc entry pictures coil check commands views formats charts sheet ui cli"
+libraries="calc entry pictures coil filter check commands views formats charts sheet ui cli"
 project_folders="$libraries tests bench fuzz"
 bad=0
 for folder in $libraries; do
