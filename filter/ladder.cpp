@@ -118,6 +118,28 @@ std::optional<Complex> InputImpedanceOf(const ChainMatrix& m, double r0) {
   return Divide(Add(Scale(m.a, r0), m.b), Add(Scale(m.c, r0), m.d));
 }
 
+std::optional<LadderCurrents> WalkBack(const Ladder& ladder, double f, Complex vo, double r0) {
+  const std::optional<Complex> io = Divide(vo, {r0, 0});
+  if (!io) return std::nullopt;
+  LadderCurrents out{std::vector<Complex>(ladder.elements.size()), vo, *io};
+  for (int k = static_cast<int>(ladder.elements.size()); k >= 1; --k) {
+    const std::optional<Complex> z = ElementImpedanceAt(ladder, k, f, nullptr);
+    if (!z) return std::nullopt;
+    const auto i = static_cast<std::size_t>(k - 1);
+    if (k % 2 == 1) {
+      const std::optional<Complex> branch = Divide(out.v_in, *z);
+      if (!branch) return std::nullopt;
+      out.element[i] = *branch;
+      out.i_in = Add(out.i_in, *branch);
+    } else {
+      out.element[i] = out.i_in;
+      out.v_in = Add(out.v_in, ComplexMultiply(out.i_in, *z));
+    }
+  }
+  if (!IsFinite(out.v_in) || !IsFinite(out.i_in)) return std::nullopt;
+  return out;
+}
+
 std::optional<double> LossDb(Complex x) {
   const double magnitude = Magnitude(x);
   if (!(magnitude > 0) || !std::isfinite(magnitude)) return std::nullopt;

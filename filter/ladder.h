@@ -64,6 +64,16 @@ struct FilterResponse {
 
 FilterResponse ResponseAt(const Ladder& ladder, double r0, double f, const ElementQualities* q);
 
+// The lossless ladder's currents when Ro takes the voltage vo at f: each element's current
+// (a capacitor branch's to ground, a coil's through it), and the voltage and current at its
+// input.
+struct LadderCurrents {
+  std::vector<Complex> element;  // A peak, one an element
+  Complex v_in;
+  Complex i_in;
+};
+std::optional<LadderCurrents> WalkBack(const Ladder& ladder, double f, Complex vo, double r0);
+
 // −20·log10|x|; nothing at 0 or where it is not finite.
 std::optional<double> LossDb(Complex x);
 
