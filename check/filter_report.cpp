@@ -102,9 +102,9 @@ RetunedMatch RetuneForFilter(const Design& design) {
   RetunedMatch m;
   if (!design.network.ladder) return m;
   const double w = AngularFactor(design.f);
-  // Zf lossless whatever the switch.
-  const std::optional<filter::ChainMatrix> matrix =
-      filter::ChainMatrixAt(*design.network.ladder, design.f, nullptr);
+  // Zf of the filter as the responses see it (lossy with the switch on); Req + jXeq the
+  // calculator's own, lossless.
+  const std::optional<filter::ChainMatrix> matrix = FilterMatrixAt(design, design.f);
   const std::optional<Complex> zt = TransistorImpedance(design.transistor, w);
   if (!matrix || !zt) return m;
   const std::optional<Complex> zf = filter::InputImpedanceOf(*matrix, design.ro);

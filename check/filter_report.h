@@ -43,7 +43,8 @@ enum class RetuneFault {
   kNoCapacitor,         // a C not finite and above 0
 };
 
-// The C1 and C2 that match the filter's Zf(f), lossless whatever the switch.
+// The C1 and C2 that match the filter's Zf(f): Req + jXeq as the calculator has it, Zf with
+// the losses when they are in the response.
 struct RetunedMatch {
   RetuneFault fault = RetuneFault::kNoImpedance;
   double c1 = 0;  // pF
@@ -74,7 +75,7 @@ struct FilterReport {
 // nothing without one.
 std::optional<FilterReport> FilterReportOf(const Design& design, const Band& band);
 
-// Retuned C1, C2 for the lossless Zf at f.
+// Retuned C1, C2 for Zf at f.
 RetunedMatch RetuneForFilter(const Design& design);
 
 }  // namespace brevanto::check

@@ -10,6 +10,7 @@
 #include "check/network.h"
 #include "check/s_parameters.h"
 #include "check/spurious_limit.h"
+#include "coil/coil.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {
@@ -28,6 +29,11 @@ constexpr Band kFilterBand{144, 146, 21};
 
 Design WithFilter(Design d) {
   d.filter = FilterInput{};
+  return d;
+}
+
+Design PreparedTypical(Design d) {
+  PrepareNetwork(d, kFilterBand);
   return d;
 }
 
@@ -162,11 +168,11 @@ TEST(SpuriousLimit, Rules) {
     std::optional<double> expected;
   };
   const Case cases[] = {
-      {SpuriousRule::kItu, 144, 10, 53},    {SpuriousRule::kItu, 144, 100, 63},
-      {SpuriousRule::kItu, 144, 1e6, 70},   {SpuriousRule::kItu, 30, 1000, 50},
-      {SpuriousRule::kUsa, 144, 50, 60},    {SpuriousRule::kUsa, 144, 0.1, 40},
-      {SpuriousRule::kUsa, 144, 25, 60},    {SpuriousRule::kUsa, 29.9, 100, 43},
-      {SpuriousRule::kUsa, 225.1, 10, {}},  {SpuriousRule::kUsa, 30, 10, 10 * std::log10(4e5)},
+      {SpuriousRule::kItu, 144, 10, 53},   {SpuriousRule::kItu, 144, 100, 63},
+      {SpuriousRule::kItu, 144, 1e6, 70},  {SpuriousRule::kItu, 30, 1000, 50},
+      {SpuriousRule::kUsa, 144, 50, 60},   {SpuriousRule::kUsa, 144, 0.1, 40},
+      {SpuriousRule::kUsa, 144, 25, 60},   {SpuriousRule::kUsa, 29.9, 100, 43},
+      {SpuriousRule::kUsa, 225.1, 10, {}}, {SpuriousRule::kUsa, 30, 10, 10 * std::log10(4e5)},
   };
   for (const Case& c : cases) {
     const std::optional<double> l = SpuriousLimitDbc({c.rule, 0}, c.f, c.po);
@@ -177,6 +183,101 @@ TEST(SpuriousLimit, Rules) {
   }
   EXPECT_FALSE(SpuriousLimitDbc({SpuriousRule::kItu, 0}, 144, std::nullopt));
   EXPECT_EQ(SpuriousLimitDbc({SpuriousRule::kTyped, 66}, 144, std::nullopt), 66);
+}
+
+}  // namespace
+}  // namespace brevanto::check
+
+namespace brevanto::check {
+namespace {
+
+// The figures where a coil of docs/coil.md enters, to 1e-6: the filter's coils wound, their
+// losses and the chain's totals, and the responses with the losses in them. They assume the
+// coils' inductance is the helix's own.
+constexpr double kCoil = 1e-6;
+
+// True once coil/ winds the helix of docs/coil.md: 1.0 mm wire on a 6 mm former at a 2.0 mm
+// pitch takes 4.18454419 turns for Lf2 of the typical use.
+bool CoilsAreTheHelix() {
+  const coil::WoundCoil c = coil::WindCoil({1.0, 6, 2.0}, 68.7328071, 144, std::nullopt);
+  return c && std::abs(c.figures.turns - 4.18454419) < 1e-5;
+}
+
+TEST(FilterChainCoils, TypicalUseCoilsAndLosses) {
+  if (!CoilsAreTheHelix()) GTEST_SKIP() << "awaiting the helix's own inductance in coil/";
+  const CheckReport r = RunCheck(WithFilter(testing::TypicalParallel()), kFilterBand);
+  ASSERT_TRUE(r.filter && r.losses);
+  const FilterReport& f = *r.filter;
+  ASSERT_EQ(f.coils.size(), 3u);
+  const double turns[] = {4.18454419, 4.58418954, 4.18454419};
+  const double qu[] = {398.907250, 409.015716, 398.907250};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(f.coils[i]);
+    ExpectNear(turns[i], f.coils[i].figures.turns, kCoil);
+    ExpectNear(qu[i], f.coils[i].figures.qu, kCoil);
+  }
+  const double coil_loss[] = {0.0521294663, 0.0757134274, 0.0524766533};
+  for (std::size_t i = 0; i < 3; ++i) ExpectNear(coil_loss[i], f.parts[2 * i + 1].loss_w, kCoil);
+  ExpectNear(0.234902990, r.losses->p_l, kCoil);
+  ExpectNear(0.0174117443, r.losses->p_rfc, kCoil);
+  ExpectNear(0.0671912161, r.losses->p_c1, kCoil);
+  ExpectNear(0.0505408802, r.losses->p_c2, kCoil);
+  ExpectNear(0.625211432, r.losses->total, kCoil);
+  ExpectNear(0.941157742, r.losses->efficiency, kCoil);
+  ExpectNear(0.263375809, r.losses->insertion_loss_db, kCoil);
+}
+
+TEST(FilterChainCoils, TypicalUseWithTheLossesInTheResponse) {
+  if (!CoilsAreTheHelix()) GTEST_SKIP() << "awaiting the helix's own inductance in coil/";
+  Design d = WithFilter(testing::TypicalParallel());
+  d.losses_in_response = true;
+  const CheckReport r = RunCheck(d, kFilterBand);
+  ASSERT_TRUE(r.filter);
+  // The same filter: the search is lossless.
+  EXPECT_EQ(r.filter->design.built.elements[0], 18);
+  ExpectNear(166.352161, r.filter->design.fc);
+  ExpectNear(39.1215465, r.at_design.return_loss_db, kCoil);
+  ExpectNear(1.02237611, r.at_design.vswr, kCoil);
+  ExpectNear(46.5291872, r.filter->retuned.c1, kCoil);
+  ExpectNear(56.9348130, r.filter->retuned.c2, kCoil);
+  ExpectNear(35.5965328, r.filter->retuned.return_loss_db, kCoil);
+  ExpectNear(90.7297223, r.filter->chain[0].chain_db, kCoil);
+  ExpectNear(102.725121, r.filter->chain[1].chain_db, kCoil);
+}
+
+TEST(FilterChainCoils, FiftyMegahertzTotalLoss) {
+  if (!CoilsAreTheHelix()) GTEST_SKIP() << "awaiting the helix's own inductance in coil/";
+  Design d;
+  d.transistor = {TransistorModel::ParallelModel, 2.5, -400, 0, 0};
+  d.f = 50;
+  d.ro = 50;
+  d.lpar = 6;
+  d.rfc = 55.7;
+  d.l = 52.7;
+  d.c1 = 338;
+  d.c2 = 259;
+  d.po = 50;
+  d = WithFilter(d);
+  d.filter->limit.rule = SpuriousRule::kUsa;
+  const CheckReport r = RunCheck(d, {50, 52, 21});
+  ASSERT_TRUE(r.losses);
+  ExpectNear(4.23701207, r.losses->total, kCoil);
+  ExpectNear(0.921879692, r.losses->efficiency, kCoil);
+}
+
+// The losses asked for where a coil cannot be wound: no response, and the check says why.
+TEST(FilterChain, LossesWithoutACoilsQGiveNoResponse) {
+  Design d = WithFilter(testing::TypicalParallel());
+  d.losses_in_response = true;
+  d.l_coil.geometry = {1.0, 6, 2.0};
+  d.l = 0.5;  // less than one turn
+  const CheckReport r = RunCheck(d, kFilterBand);
+  EXPECT_FALSE(r.at_design.zload);
+  EXPECT_FALSE(r.at_design.return_loss_db);
+  ASSERT_TRUE(r.filter);
+  EXPECT_TRUE(r.filter->chain.empty());
+  EXPECT_TRUE(r.filter->band.empty());
+  EXPECT_FALSE(SParametersAt(PreparedTypical(d), 144));
 }
 
 }  // namespace
