@@ -187,7 +187,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                                     : TransistorModel::ParallelModel;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     if (FillsInput(kOptions[i]) && IsSet(parser, kOptions[i])) {
-      input.texts[i] = parser.value(FromUtf8(kOptions[i].name)).toStdString();
+      // A switch given as an option without a value is on.
+      input.texts[i] = TakesValue(kOptions[i])
+                           ? parser.value(FromUtf8(kOptions[i].name)).toStdString()
+                           : std::string("1");
     }
   }
   if (const auto unpaired = UnpairedOptions(input)) {

@@ -28,12 +28,32 @@ BuildTexts BuildTextsOf(const DesignInput& input) {
   return texts;
 }
 
+FilterTexts FilterTextsOf(const DesignInput& input) {
+  FilterTexts texts = InitialFilterTexts();
+  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
+    const std::optional<std::string>& given = input.texts[option::kFilterFirst + i];
+    if (given) texts[i] = *given;
+  }
+  std::string& order = texts[static_cast<std::size_t>(FilterInputField::kOrder)];
+  if (order == "auto") order = kAutomaticOrder;
+  return texts;
+}
+
 BuildOptions ReadBuildOptions(const DesignInput& input, bool columns) {
+  const auto named = [columns](const OptionRow& row) {
+    return columns ? std::string(row.csv_column) : "--" + std::string(row.name);
+  };
   BuildReading reading = ReadBuildInputs(BuildTextsOf(input));
-  if (reading.values) return {*reading.values, std::nullopt};
-  const OptionRow& row = kOptions[OptionOf(reading.refused)];
-  const std::string name = columns ? std::string(row.csv_column) : "--" + std::string(row.name);
-  return {{}, name + ": " + reading.message};
+  if (!reading.values) {
+    return {{}, {}, named(kOptions[OptionOf(reading.refused)]) + ": " + reading.message};
+  }
+  FilterReading filter = ReadFilterInputs(FilterTextsOf(input));
+  if (!filter.values) {
+    const OptionRow& row =
+        kOptions[option::kFilterFirst + static_cast<std::size_t>(filter.refused)];
+    return {{}, {}, named(row) + ": " + filter.message};
+  }
+  return {*reading.values, *filter.values, std::nullopt};
 }
 
 std::optional<std::array<std::string_view, 2>> UnpairedOptions(const DesignInput& input) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
+#include "cli/filter_section.h"
 #include "commands/all_fields.h"
 #include "formats/json_writer.h"
 #include "views/build_view.h"
@@ -16,9 +17,9 @@ void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
   Figures<check::MatchPoint>(json, kMatchFigures, point);
 }
 
-// A coil's figures, its whole-turn alternatives as objects or null, or why it cannot be
-// wound.
-void Coil(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) {
+}  // namespace
+
+void WoundCoilJson(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) {
   json.BeginObject(key);
   if (!wound) {
     json.String("reason", CoilReasonLine(wound.reason));
@@ -39,7 +40,10 @@ void Coil(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) 
   json.EndObject();
 }
 
-void Check(JsonWriter& json, const check::CheckReport& check) {
+namespace {
+
+void Check(JsonWriter& json, const DesignRun& run) {
+  const check::CheckReport& check = *run.check;
   json.BeginObject("check");
   json.BeginArray("sweep");
   for (const check::MatchPoint& point : check.sweep) {
@@ -63,13 +67,14 @@ void Check(JsonWriter& json, const check::CheckReport& check) {
     json.EndObject();
   }
   json.BeginObject("coils");
-  for (const CoilName& name : kCoilNames) Coil(json, name.key, check.coils.*name.coil);
+  for (const CoilName& name : kCoilNames) WoundCoilJson(json, name.key, check.coils.*name.coil);
   json.EndObject();
   if (check.losses) {
     json.BeginObject("losses");
     Figures<check::Losses>(json, kLossFigures, *check.losses);
     json.EndObject();
   }
+  FilterJson(json, run);
   json.EndObject();
 }
 
@@ -86,7 +91,7 @@ std::string JsonReport(const DesignRun& run) {
     json.String(control, run.fields.Text(control));
   }
   json.EndObject();
-  if (run.check) Check(json, *run.check);
+  if (run.check) Check(json, run);
   json.EndObject();
   return json.Text();
 }

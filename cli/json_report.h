@@ -6,10 +6,16 @@
 #include <string>
 
 #include "cli/design_run.h"
+#include "coil/coil.h"
+#include "formats/json_writer.h"
 
 namespace brevanto::cli {
 
 // One line, without the line feed.
 std::string JsonReport(const DesignRun& run);
+
+// A wound coil's object: its figures, its whole-turn alternatives as objects or null, or why
+// it cannot be wound.
+void WoundCoilJson(formats::JsonWriter& json, std::string_view key, const coil::WoundCoil& wound);
 
 }  // namespace brevanto::cli

@@ -7,13 +7,31 @@ namespace {
 
 constexpr bool IndicesMatchNames() {
   using namespace option;
-  constexpr std::array<std::pair<Index, std::string_view>, kCount - kBuildInputCount + 1> kNames{{
-      {kSeries, "serie"}, {kF, "f"},       {kRl, "rl"},       {kCl, "cl"},
-      {kLs, "ls"},        {kXl, "xl"},     {kRo, "ro"},       {kLpar, "lpar"},
-      {kRfc, "rfc"},      {kL, "l"},       {kPo, "po"},       {kBuildFirst, "filo-l"},
-      {kBand, "banda"},   {kJson, "json"}, {kSpice, "spice"}, {kTouchstone, "touchstone"},
-      {kSheet, "scheda"}, {kCsv, "csv"},   {kHelp, "help"},   {kVersion, "version"},
-  }};
+  constexpr std::array<std::pair<Index, std::string_view>,
+                       kCount - kBuildInputCount - kFilterInputCount + 2>
+      kNames{{
+          {kSeries, "serie"},
+          {kF, "f"},
+          {kRl, "rl"},
+          {kCl, "cl"},
+          {kLs, "ls"},
+          {kXl, "xl"},
+          {kRo, "ro"},
+          {kLpar, "lpar"},
+          {kRfc, "rfc"},
+          {kL, "l"},
+          {kPo, "po"},
+          {kBuildFirst, "filo-l"},
+          {kFilterFirst, "filtro"},
+          {kBand, "banda"},
+          {kJson, "json"},
+          {kSpice, "spice"},
+          {kTouchstone, "touchstone"},
+          {kSheet, "scheda"},
+          {kCsv, "csv"},
+          {kHelp, "help"},
+          {kVersion, "version"},
+      }};
   for (const auto& [index, name] : kNames) {
     if (kOptions[index].name != name) return false;
   }
@@ -29,6 +47,15 @@ constexpr bool BuildInputsInOneRun() {
   return true;
 }
 static_assert(BuildInputsInOneRun(), "the options of the parts as built stand together");
+
+constexpr bool FilterInputsInOneRun() {
+  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
+    const OptionRow& row = kOptions[option::kFilterFirst + i];
+    if (row.kind != OptionKind::CheckInput || row.csv_column != kFilterInputs[i].key) return false;
+  }
+  return true;
+}
+static_assert(FilterInputsInOneRun(), "the options of the harmonic filter stand together");
 
 // A pair of options that go together names each other.
 constexpr bool PartnersNameEachOther() {

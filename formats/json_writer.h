@@ -20,6 +20,8 @@ class JsonWriter {
   void String(std::string_view key, std::string_view text);
   // An absent value, or one that is not finite, is null.
   void Number(std::string_view key, std::optional<double> value);
+  // true or false, or null.
+  void Bool(std::string_view key, std::optional<bool> value);
   // [re, im], or null.
   void ComplexPair(std::string_view key, const std::optional<Complex>& value);
   // A number or a pair, as the figure is.

@@ -21,24 +21,10 @@ BuildReading Refused(BuildInput input, std::string message) {
 
 // The number of one box, or the line that refuses it.
 std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input, BuildReading& refusal) {
-  const std::string name = BuildInputName(input);
   const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
-  switch (reading.problem) {
-    case TypedProblem::kMissing: {
-      const std::string_view unit = Row(input).unit;
-      refusal = Refused(input, "Scrivere in " + name + " un numero" +
-                                   (unit.empty() ? std::string() : " in " + std::string(unit)));
-      break;
-    }
-    case TypedProblem::kNotOneNumber:
-      refusal = Refused(input, name +
-                                   ": soltanto un numero, con il punto come separatore decimale, "
-                                   "ad es. 1.5");
-      break;
-    case TypedProblem::kBeyondRange:
-      refusal = Refused(input, name + " va oltre i numeri calcolabili");
-      break;
-    case TypedProblem::kNone: break;
+  if (reading.problem != TypedProblem::kNone) {
+    refusal =
+        Refused(input, TypedNumberRefusal(reading.problem, BuildInputName(input), Row(input).unit));
   }
   return reading.value;
 }
@@ -46,23 +32,10 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input, BuildRe
 // The line of a broken rule, beside the box the rule is about.
 BuildReading RuleBroken(coil::InputRule rule, BuildInput wire, BuildInput former,
                         BuildInput pitch) {
-  switch (rule) {
-    case coil::InputRule::kWireNotPositive:
-      return Refused(wire, BuildInputName(wire) + " deve essere maggiore di 0");
-    case coil::InputRule::kFormerNotPositive:
-      return Refused(former, BuildInputName(former) + " deve essere maggiore di 0");
-    case coil::InputRule::kPitchBelowWire:
-      return Refused(pitch, BuildInputName(pitch) +
-                                " non può essere minore del diametro del filo: le spire si "
-                                "sovrapporrebbero");
-    case coil::InputRule::kPitchNotBelowTurn:
-      return Refused(pitch, BuildInputName(pitch) +
-                                " deve essere minore della circonferenza di una spira, "
-                                "π·(Ø supporto + Ø filo)");
-    case coil::InputRule::kQualityNotPositive:
-    case coil::InputRule::kKept: break;
-  }
-  return Refused(pitch, BuildInputName(pitch) + " non dà una bobina");
+  const CoilRuleRefusal refusal =
+      CoilRuleLine(rule, {BuildInputName(wire), BuildInputName(former), BuildInputName(pitch)});
+  const BuildInput boxes[] = {wire, former, pitch};
+  return Refused(boxes[refusal.box], refusal.message);
 }
 
 // One coil's three boxes and its typed Qu, or the refusal.
@@ -104,6 +77,37 @@ std::optional<double> ReadQuality(const BuildTexts& texts, BuildInput input,
 }
 
 }  // namespace
+
+std::string TypedNumberRefusal(TypedProblem problem, const std::string& name,
+                               std::string_view unit) {
+  switch (problem) {
+    case TypedProblem::kMissing:
+      return "Scrivere in " + name + " un numero" +
+             (unit.empty() ? std::string() : " in " + std::string(unit));
+    case TypedProblem::kNotOneNumber:
+      return name + ": soltanto un numero, con il punto come separatore decimale, ad es. 1.5";
+    case TypedProblem::kBeyondRange: return name + " va oltre i numeri calcolabili";
+    case TypedProblem::kNone: break;
+  }
+  return {};
+}
+
+CoilRuleRefusal CoilRuleLine(coil::InputRule rule, const std::array<std::string, 3>& names) {
+  switch (rule) {
+    case coil::InputRule::kWireNotPositive: return {0, names[0] + " deve essere maggiore di 0"};
+    case coil::InputRule::kFormerNotPositive: return {1, names[1] + " deve essere maggiore di 0"};
+    case coil::InputRule::kPitchBelowWire:
+      return {2, names[2] +
+                     " non può essere minore del diametro del filo: le spire si sovrapporrebbero"};
+    case coil::InputRule::kPitchNotBelowTurn:
+      return {2, names[2] +
+                     " deve essere minore della circonferenza di una spira, "
+                     "π·(Ø supporto + Ø filo)"};
+    case coil::InputRule::kQualityNotPositive:
+    case coil::InputRule::kKept: break;
+  }
+  return {2, names[2] + " non dà una bobina"};
+}
 
 std::string BuildInputName(BuildInput input) {
   const BuildInputRow& row = Row(input);

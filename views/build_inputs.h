@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "check/design.h"
+#include "coil/geometry.h"
+#include "views/typed_number.h"
 
 namespace brevanto {
 
@@ -84,5 +86,17 @@ BuildReading ReadBuildInputs(const BuildTexts& texts);
 
 // The design with the parts as built.
 void ApplyBuildValues(const BuildValues& values, check::Design& design);
+
+// The line that refuses a typed text (problem not kNone), naming the box and its unit.
+std::string TypedNumberRefusal(TypedProblem problem, const std::string& name,
+                               std::string_view unit);
+
+// The line of a coil geometry's broken rule and the box it is about: 0 the wire's, 1 the
+// former's, 2 the pitch's (names in that order).
+struct CoilRuleRefusal {
+  int box = 2;
+  std::string message;
+};
+CoilRuleRefusal CoilRuleLine(coil::InputRule rule, const std::array<std::string, 3>& names);
 
 }  // namespace brevanto

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/check_view.h"
 
+#include "check/network.h"
 #include "views/design_from_fields.h"
 #include "views/field_figures.h"
 #include "views/stale_match.h"
@@ -31,6 +32,7 @@ std::string StressGap(const DesignReading& reading, bool stress_computed) {
 
 // The report and its figures of the view's design over the view's band.
 void Analyse(CheckView& view) {
+  check::PrepareNetwork(view.design, view.band);
   view.report = check::RunCheck(view.design, view.band);
   view.match = FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, view.separator);
   view.stress.clear();
@@ -44,7 +46,8 @@ void Analyse(CheckView& view) {
 }  // namespace
 
 CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
-                              const std::optional<check::Band>& band, const BuildValues& build) {
+                              const std::optional<check::Band>& band, const BuildValues& build,
+                              const FilterValues& filter) {
   CheckView view;
   view.series = form.SelectedModel() == TransistorModel::SeriesModel;
   const DesignReading reading = DesignFromFields(form);
@@ -69,12 +72,14 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
   view.separator = form.DecimalSeparator();
   view.design = reading.design;
   ApplyBuildValues(build, view.design);
+  ApplyFilterValues(filter, view.design);
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
   view.inputs = InputFigures(form);
   view.results = ResultFigures(form, records);
   Analyse(view);
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
   view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
   return view;
 }
 
@@ -83,6 +88,16 @@ CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
   ApplyBuildValues(build, view.design);
   Analyse(view);
   view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
+  return view;
+}
+
+CheckView CheckViewFilteredWith(CheckView view, const FilterValues& filter) {
+  if (!view) return view;
+  ApplyFilterValues(filter, view.design);
+  Analyse(view);
+  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
   return view;
 }
 
@@ -90,6 +105,10 @@ CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
   if (!view || !check::IsValidBand(band)) return view;
   view.band = band;
   Analyse(view);
+  if (view.design.filter || view.design.losses_in_response) {
+    view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+    view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
+  }
   return view;
 }
 
