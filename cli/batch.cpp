@@ -19,6 +19,8 @@
 #include "formats/shortest_number.h"
 #include "views/build_view.h"
 #include "views/figures.h"
+#include "views/filter_figures.h"
+#include "views/filter_view.h"
 
 namespace brevanto::cli {
 
@@ -46,10 +48,41 @@ std::string ColumnList() {
   return list;
 }
 
+// The harmonic filter's input columns stand after today's columns, with its figures.
+bool IsFilterOption(std::size_t option) {
+  return option >= option::kFilterFirst && option < option::kFilterFirst + kFilterInputCount;
+}
+
+bool LeadingColumn(std::size_t option) {
+  return HasColumn(kOptions[option]) && !IsFilterOption(option);
+}
+
+// The filter's columns after its inputs: its design, the chain's harmonics, the limit and
+// the C1 and C2 that match the filter.
+constexpr std::array<std::string_view, 8> kFilterTailColumns{
+    "motivo_filtro",   "filtro_rl_minima_db", "limite_dbc",   "limite_dbm",
+    "entro_il_limite", "c1_filtro_pf",        "c2_filtro_pf", "perdita_ritorno_ritoccata_db"};
+
+void AppendFilterHeader(std::vector<std::string>& header) {
+  for (std::size_t option = option::kFilterFirst; option < option::kFilterFirst + kFilterInputCount;
+       ++option) {
+    header.emplace_back(kOptions[option].csv_column);
+  }
+  for (const Figure<check::FilterReport>& figure : kFilterSummaryFigures) {
+    header.emplace_back(figure.csv_column);
+  }
+  for (const Figure<check::FilterHarmonic>& figure : kFilterHarmonicFigures) {
+    for (const std::string_view n : kFilterHarmonicOrders) {
+      header.push_back(Placed(figure.csv_column, n));
+    }
+  }
+  for (const std::string_view column : kFilterTailColumns) header.emplace_back(column);
+}
+
 std::vector<std::string> OutputHeader() {
   std::vector<std::string> header;
-  for (const OptionRow& row : kOptions) {
-    if (HasColumn(row)) header.emplace_back(row.csv_column);
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (LeadingColumn(option)) header.emplace_back(kOptions[option].csv_column);
   }
   for (const std::string_view control : field::kAll) header.emplace_back(control);
   header.emplace_back("messaggio");
@@ -81,6 +114,7 @@ std::vector<std::string> OutputHeader() {
   for (const Figure<check::Losses>& figure : kLossFigures) {
     if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
   }
+  AppendFilterHeader(header);
   return header;
 }
 
@@ -240,6 +274,43 @@ void AppendFigures(const check::CheckReport& check, std::vector<std::string>& ro
   AppendCells<check::Losses>(kLossFigures, check.losses ? &*check.losses : nullptr, row);
 }
 
+std::string Number(std::optional<double> x) {
+  return x ? formats::ShortestNumber(*x) : std::string();
+}
+
+std::size_t FilterColumnCount() {
+  std::vector<std::string> header;
+  AppendFilterHeader(header);
+  return header.size();
+}
+
+// The filter's figure cells; empty ones with the filter off or no check.
+void AppendFilterFigures(const check::CheckReport* check, std::vector<std::string>& row) {
+  const check::FilterReport* r = check && check->filter ? &*check->filter : nullptr;
+  const check::FilterReport* designed = r && r->design ? r : nullptr;
+  AppendCells<check::FilterReport>(kFilterSummaryFigures, designed, row);
+  for (const Figure<check::FilterHarmonic>& figure : kFilterHarmonicFigures) {
+    for (std::size_t i = 0; i < kFilterHarmonicOrders.size(); ++i) {
+      row.push_back(designed && i < designed->chain.size() ? Cell(figure.value(designed->chain[i]))
+                                                           : std::string());
+    }
+  }
+  if (!r) {
+    row.resize(row.size() + kFilterTailColumns.size());
+    return;
+  }
+  const check::FilterReport& f = *r;
+  row.push_back(f.design ? std::string() : FilterFaultLine(f.design.fault));
+  row.push_back(designed ? Number(f.worst_return_loss_db) : std::string());
+  row.push_back(Number(f.limit_dbc));
+  row.push_back(Number(f.limit_dbm));
+  row.push_back(f.within_limit ? (*f.within_limit ? "1" : "0") : "");
+  const bool retuned = f.retuned.fault == check::RetuneFault::kNone;
+  row.push_back(retuned ? Number(f.retuned.c1) : std::string());
+  row.push_back(retuned ? Number(f.retuned.c2) : std::string());
+  row.push_back(Number(f.retuned.return_loss_db));
+}
+
 // A row of the output and whether it has a message.
 struct RowOutcome {
   std::string text;
@@ -251,7 +322,7 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   const InputCells cells = ReadInputCells(record, header.positions);
   std::vector<std::string> row;
   for (std::size_t option = 0; option < kOptions.size(); ++option) {
-    if (!HasColumn(kOptions[option])) continue;
+    if (!LeadingColumn(option)) continue;
     row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
   }
   DesignInput input;
@@ -266,6 +337,12 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   }
   row.push_back(message.value_or(""));
   if (run && run->check) AppendFigures(*run->check, row);
+  row.resize(header_columns - FilterColumnCount());
+  for (std::size_t option = option::kFilterFirst; option < option::kFilterFirst + kFilterInputCount;
+       ++option) {
+    row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
+  }
+  AppendFilterFigures(run && run->check ? &*run->check : nullptr, row);
   row.resize(header_columns);
   RowOutcome outcome;
   AppendCsvRecord(outcome.text, row);

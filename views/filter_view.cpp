@@ -22,16 +22,6 @@ std::string Result(const std::optional<double>& x, std::string_view separator) {
   return FigureText(x, separator);
 }
 
-std::string DesignFault(filter::FilterFault fault) {
-  switch (fault) {
-    case filter::FilterFault::kOctave: return std::string(kOctaveLine);
-    case filter::FilterFault::kOutsideBand: return std::string(kOutsideBandLine);
-    case filter::FilterFault::kNoValues:
-    case filter::FilterFault::kNone: break;
-  }
-  return std::string(kNoFilterValuesLine);
-}
-
 std::vector<FigureLine> Summary(const filter::FilterDesign& d, const check::FilterReport& r,
                                 std::string_view s) {
   std::vector<FigureLine> lines{
@@ -199,6 +189,16 @@ void SetRetuned(const check::FilterReport& r, std::string_view s, FilterView& vi
 
 }  // namespace
 
+std::string FilterFaultLine(filter::FilterFault fault) {
+  switch (fault) {
+    case filter::FilterFault::kOctave: return std::string(kOctaveLine);
+    case filter::FilterFault::kOutsideBand: return std::string(kOutsideBandLine);
+    case filter::FilterFault::kNoValues:
+    case filter::FilterFault::kNone: break;
+  }
+  return std::string(kNoFilterValuesLine);
+}
+
 std::string FilterPartName(int k) {
   return std::string(filter::IsCapacitor(k) ? "Cf" : "Lf") + std::to_string(k);
 }
@@ -218,7 +218,7 @@ FilterView FilterViewOf(const check::Design& design, const check::CheckReport& r
   const check::FilterReport& r = *report.filter;
   const filter::FilterDesign& d = r.design;
   if (!d) {
-    view.reason = DesignFault(d.fault);
+    view.reason = FilterFaultLine(d.fault);
     return view;
   }
   const std::string_view s = separator;

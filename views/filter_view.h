@@ -50,6 +50,9 @@ struct FilterView {
   std::vector<std::string_view> notes;
 };
 
+// Why no filter is designed, as one Italian line.
+std::string FilterFaultLine(filter::FilterFault fault);
+
 // "Cf1", "Lf2": element k of the ladder.
 std::string FilterPartName(int k);
 
