@@ -54,19 +54,14 @@ std::optional<int> NearestSeriesIndex(CapacitorSeries series, double c) {
   }
   const std::span<const int> values = Values(series);
   const int count = static_cast<int>(values.size());
-  // The decade of c, then every value from the one below it to the one above.
-  const int decade = static_cast<int>(std::floor(std::log10(c)));
-  int best = decade * count;
-  double best_error = HUGE_VAL;
-  for (int m = (decade - 1) * count; m <= (decade + 1) * count; ++m) {
-    const double error = std::abs(std::log(c / ValueAt(values, m)));
-    // Ascending values: on an exact tie the later, larger one wins.
-    if (error <= best_error) {
-      best = m;
-      best_error = error;
-    }
-  }
-  return best;
+  // The two values of the series around c, from the decade below c's: the nearest in ratio
+  // is one of them (every other lies farther from c on the logarithmic scale).
+  int m = (static_cast<int>(std::floor(std::log10(c))) - 1) * count;
+  while (ValueAt(values, m + 1) <= c) ++m;
+  const double below = std::abs(std::log(c / ValueAt(values, m)));
+  const double above = std::abs(std::log(c / ValueAt(values, m + 1)));
+  // On an exact tie the larger value.
+  return above <= below ? m + 1 : m;
 }
 
 std::optional<double> RoundToSeries(CapacitorSeries series, double c) {

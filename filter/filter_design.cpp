@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 #include "calc/floating_point_guard.h"
 #include "calc/units.h"
@@ -108,21 +109,32 @@ std::vector<double> Candidates(const std::vector<double>& g, double ro, Capacito
   for (int k = 0; k < kGridPoints; ++k) {
     cutoffs.push_back(std::exp(x_lo + ((x_hi - x_lo) * k) / (kGridPoints - 1)));
   }
-  // Equal cutoffs give equal filters: trying one of them is enough.
-  std::sort(cutoffs.begin(), cutoffs.end());
+  // Equal cutoffs give equal filters: trying one of them is enough. From the top down: the
+  // best often lies at the top, and a filter found good early lets the search give up on
+  // the worse ones after a few points. The order decides nothing else: the comparison does.
+  std::sort(cutoffs.begin(), cutoffs.end(), std::greater<>());
   cutoffs.erase(std::unique(cutoffs.begin(), cutoffs.end()), cutoffs.end());
   return cutoffs;
 }
 
+// The return loss at one point: +inf where S11 = 0, −inf where the response has no value.
+double ReturnLossAt(const Ladder& ladder, double ro, double f) {
+  const FilterResponse r = ResponseAt(ladder, ro, f, nullptr);
+  if (!r.s) return -HUGE_VAL;
+  return r.return_loss_db ? *r.return_loss_db : HUGE_VAL;
+}
+
 // The least return loss on the points, given up (returning it as found so far) as soon as
-// it falls below `give_up`: that filter can no longer win.
+// it falls below `give_up`: that filter can no longer win. The points in `first` are tried
+// before the others, so that a filter worse than the best so far is given up at once.
 double LeastReturnLossAbove(const Ladder& ladder, double ro, std::span<const double> points,
-                            double give_up, double* where) {
+                            double give_up, double* where, std::span<const double> first = {}) {
   double least = HUGE_VAL;
+  for (const double f : first) {
+    if (ReturnLossAt(ladder, ro, f) < give_up) return -HUGE_VAL;
+  }
   for (const double f : points) {
-    const FilterResponse r = ResponseAt(ladder, ro, f, nullptr);
-    double rl = -HUGE_VAL;
-    if (r.s) rl = r.return_loss_db ? *r.return_loss_db : HUGE_VAL;
+    const double rl = ReturnLossAt(ladder, ro, f);
     if (rl < least) {
       least = rl;
       if (where) *where = f;
@@ -148,7 +160,11 @@ std::optional<Trial> SearchCutoff(const std::vector<double>& g, double ro, const
     if (best && std::isfinite(best->least_rl)) {
       give_up = best->least_rl - kTie * 2 * std::abs(best->least_rl);
     }
-    trial.least_rl = LeastReturnLossAbove(trial.ladder, ro, points, give_up, &trial.where);
+    // Where the best so far is worst, and the band's ends, first.
+    const double probes[] = {best ? best->where : points.front(), points.front(), points.back()};
+    trial.least_rl =
+        LeastReturnLossAbove(trial.ladder, ro, points, give_up, &trial.where,
+                             best ? std::span<const double>(probes) : std::span<const double>());
     trial.distance = std::abs(std::log(fc / fc_ideal));
     if (!best || Better(trial, *best)) best = std::move(trial);
   }
