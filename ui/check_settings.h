@@ -8,12 +8,17 @@
 #include <QString>
 
 #include "views/build_inputs.h"
+#include "views/filter_inputs.h"
 
 namespace brevanto::ui {
 
 // The texts last typed into the boxes of the parts as built, or the initial ones.
 BuildTexts StoredBuildTexts();
 void StoreBuildTexts(const BuildTexts& texts);
+
+// The same for the harmonic filter's boxes and the losses switch.
+FilterTexts StoredFilterTexts();
+void StoreFilterTexts(const FilterTexts& texts);
 
 // QWidget::saveGeometry()'s bytes, or empty.
 QByteArray StoredWindowGeometry();

@@ -2,6 +2,7 @@
 #include "ui/check_window.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,8 +29,10 @@
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
+#include "ui/filter_panel.h"
 #include "views/band_reading.h"
 #include "views/field_figures.h"
+#include "views/filter_view.h"
 
 namespace brevanto::ui {
 
@@ -118,6 +121,7 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
 void CheckWindow::closeEvent(QCloseEvent* event) {
   StoreWindowGeometry(saveGeometry());
   StoreBuildTexts(build_->GoodTexts());
+  StoreFilterTexts(filter_->GoodTexts());
   CheckPanel::closeEvent(event);
 }
 
@@ -147,12 +151,24 @@ void CheckWindow::BuildLayout() {
   build_page->setWidget(build_);
   connect(build_, &BuildPanel::ValuesEdited, this, &CheckWindow::BuildEdited);
   tabs_->addTab(build_page, QStringLiteral("&Realizzazione dei componenti"));
+  auto* filter_page = new QScrollArea(tabs_);
+  filter_page->setWidgetResizable(true);
+  filter_page->setFrameShape(QFrame::NoFrame);
+  filter_ = new FilterPanel(filter_page);
+  filter_->SetTexts(StoredFilterTexts());
+  filter_page->setWidget(filter_);
+  connect(filter_, &FilterPanel::ValuesEdited, this, &CheckWindow::FilterEdited);
+  tabs_->addTab(filter_page, QStringLiteral("&Filtro passa-basso"));
   outer->addWidget(tabs_, 1);
 
   network_ = Paragraph(QString(), figures_);
   network_->setObjectName(QStringLiteral("network"));
   network_->setAccessibleName(QStringLiteral("La rete verificata"));
   figures->addWidget(network_);
+  // The losses switch holds for every response of the check: on the first page.
+  filter_->LossesBox()->setParent(figures_);
+  filter_->LossesBox()->show();
+  figures->addWidget(filter_->LossesBox());
 
   figures->addLayout(BuildBand());
 
@@ -264,7 +280,8 @@ QBoxLayout* CheckWindow::BuildButtons() {
 }
 
 void CheckWindow::Refresh() {
-  const CheckView fresh = CheckViewFromFields(fields_, records_, std::nullopt, build_->Values());
+  const CheckView fresh =
+      CheckViewFromFields(fields_, records_, std::nullopt, build_->Values(), filter_->Values());
   // A typed band holds for the design frequency it was typed for; a new f brings back
   // f ± 5 %.
   if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
@@ -308,6 +325,13 @@ void CheckWindow::BuildEdited() {
   ShowFigures();
 }
 
+void CheckWindow::FilterEdited() {
+  StoreFilterTexts(filter_->GoodTexts());
+  if (!view_) return;
+  view_ = CheckViewFilteredWith(view_, filter_->Values());
+  ShowFigures();
+}
+
 void CheckWindow::EnableFiles(std::string_view reason) {
   file_buttons_->setEnabled(reason.empty());
   for (QPushButton* button : file_buttons_->findChildren<QPushButton*>()) {
@@ -327,7 +351,14 @@ void CheckWindow::ShowFigures() {
 
   const std::string& separator = view_.separator;
   using namespace field;
-  network_->setText(FromUtf8(NetworkLine(view_)));
+  std::string network = NetworkLine(view_);
+  // With the filter on, every figure of this page is the chain's.
+  if (view_.filter.on) {
+    network += " — " + (view_.filter.heading.empty() ? view_.filter.reason : view_.filter.heading);
+  }
+  const std::string losses = LossesInResponseLine(view_.design);
+  if (!losses.empty()) network += "\n" + losses;
+  network_->setText(FromUtf8(network));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
@@ -356,6 +387,7 @@ void CheckWindow::ShowFigures() {
   Fill(*harmonics_, view_.harmonics);
   series_note_->setVisible(view_.series);
   build_->Show(view_.build, ShownText(view_, kOutputPower));
+  filter_->Show(view_);
 }
 
 }  // namespace brevanto::ui

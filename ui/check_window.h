@@ -33,6 +33,7 @@ class ReflectionChart;
 namespace brevanto::ui {
 
 class BuildPanel;
+class FilterPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -56,6 +57,7 @@ class CheckWindow final : public CheckPanel {
   QBoxLayout* BuildButtons();
   void BandEdited();
   void BuildEdited();
+  void FilterEdited();
   void ShowFigures();
   void ShowBand();
   // The files' buttons enabled, or disabled with the reason as their tooltip.
@@ -71,6 +73,7 @@ class CheckWindow final : public CheckPanel {
   QTabWidget* tabs_ = nullptr;
   QWidget* figures_ = nullptr;
   BuildPanel* build_ = nullptr;
+  FilterPanel* filter_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;

@@ -18,6 +18,7 @@
 
 #include "message_box_catcher.h"
 #include "ui/check_opener.h"
+#include "ui/check_settings.h"
 #include "ui/check_window.h"
 #include "ui/form1.h"
 
@@ -55,12 +56,22 @@ bool Use(Form1& form, std::initializer_list<Typed> before, const char* po) {
 
 // Opens the check window of the form at the given size (its minimum when empty), on the
 // given page of its tabs, and saves its picture.
-bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0) {
+// A band typed into the window's boxes first, when given.
+bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0,
+          const QStringList& band = {}) {
   CheckOpener* opener = form.findChild<CheckOpener*>();
   if (opener == nullptr) return false;
   opener->OpenCheck();
   CheckWindow* window = opener->Window();
   if (window == nullptr) return false;
+  const QStringList boxes{QStringLiteral("bandFrom"), QStringLiteral("bandTo"),
+                          QStringLiteral("bandPoints")};
+  for (qsizetype i = 0; i < band.size() && i < boxes.size(); ++i) {
+    auto* box = window->findChild<QLineEdit*>(boxes[i]);
+    if (box == nullptr) return false;
+    box->setText(band[i]);
+    emit box->textEdited(band[i]);
+  }
   window->resize(size.isValid() ? size : window->minimumSize());
   if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
     pages->setCurrentIndex(page);
@@ -104,6 +115,22 @@ int main(int argc, char** argv) {
     form.show();
     ok = Use(form, {{"Text9", "144"}, {"Text1", "0.5"}, {"Text4", "0"}}, "1000") &&
          Grab(form, folder.filePath(QStringLiteral("check-window-odd.png")), roomy) && ok;
+  }
+  {
+    // The harmonic filter after the match, over 144 to 146 MHz: its own page, and the first
+    // page, whose figures are then the chain's.
+    brevanto::FilterTexts filter = brevanto::InitialFilterTexts();
+    std::string on(1, '1');  // not = "1": gcc 12 warns falsely on that assignment
+    filter[static_cast<std::size_t>(brevanto::FilterInputField::kOn)].swap(on);
+    brevanto::ui::StoreFilterTexts(filter);
+    Form1 form;
+    form.show();
+    const QStringList band{QStringLiteral("144"), QStringLiteral("146"), QStringLiteral("21")};
+    ok = Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10") &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-filter.png")), QSize(1180, 1000),
+              2, band) &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-chain.png")), roomy, 0, band) &&
+         ok;
   }
   return ok ? 0 : 1;
 }
