@@ -51,8 +51,8 @@ FilterChart::FilterChart() {
   loss_->setTitleText(QStringLiteral("Perdita [dB]"));
   addAxis(frequency_, Qt::AlignBottom);
   addAxis(loss_, Qt::AlignLeft);
-  ShowStretches(*this, insertion_, {}, QStringLiteral("Perdita di inserzione"));
-  ShowStretches(*this, return_, {}, QStringLiteral("Perdita di ritorno"));
+  ShowStretches(*this, insertion_, {}, QStringLiteral("Inserzione"));
+  ShowStretches(*this, return_, {}, QStringLiteral("Ritorno"));
   PaintReturnLoss(return_);
   // 2…5 times Da, then A: the first named in the legend for all eight.
   for (int i = 0; i < 8; ++i) {
@@ -60,7 +60,7 @@ FilterChart::FilterChart() {
     line->setPen(DesignMarkerPen());
     AddSeries(*this, line);
     if (i == 0) {
-      line->setName(QStringLiteral("Armoniche 2…5 di Da e di A"));
+      line->setName(QStringLiteral("2…5 × Da, A"));
     } else {
       HideFromLegend(*this, line);
     }

@@ -44,6 +44,7 @@ DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& 
   if (!all_clicks_done || !input.ComputesPeakSwing()) reading.design.po.reset();
   const BuildOptions options = ReadBuildOptions(input, false);
   run.build = options.values;
+  run.filter = options.filter;
   ApplyBuildValues(run.build, reading.design);
   ApplyFilterValues(options.filter, reading.design);
   run.design = reading.design;

@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures of docs/ again from the build: the check window after the typical use
-# (both its pages), with an odd design and at its minimum size (brevanto-screenshots,
-# offscreen), and the two pages of the design sheet of the typical use (brevanto-cli
-# --scheda, then pdftoppm).
+# (its pages), with an odd design, at its minimum size and with the harmonic filter on
+# (brevanto-screenshots, offscreen), and the pages of the design sheet of the typical use,
+# the filter's too (brevanto-cli --scheda, then pdftoppm).
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,3 +20,8 @@ echo "wrote $here/design-sheet.png"
 pdftoppm -r 90 -png -f 2 -singlefile "$sheet/scheda.pdf" "$sheet/parti"
 cp "$sheet/parti.png" "$here/design-sheet-parts.png"
 echo "wrote $here/design-sheet-parts.png"
+"$bin/brevanto-cli" --f 144 --rl 5.5 --cl -118 --po 10 --banda 144:146:21 --filtro \
+  --scheda "$sheet/filtro.pdf" >/dev/null
+pdftoppm -r 90 -png -f 3 -singlefile "$sheet/filtro.pdf" "$sheet/filtro"
+cp "$sheet/filtro.png" "$here/design-sheet-filter.png"
+echo "wrote $here/design-sheet-filter.png"

@@ -30,15 +30,14 @@ std::vector<FigureLine> Summary(const filter::FilterDesign& d, const check::Filt
       {"fc come costruito", Fixed(d.fc, 2, s), "MHz"},
       {"fc prima dell'arrotondamento", Fixed(d.fc_ideal, 2, s), "MHz"},
       {"Margine della banda, fc/A", Fixed(d.margin_band, 3, s), ""},
-      {"Margine delle armoniche, 2·Da/(ΩA·fc)", Fixed(d.margin_harmonic, 3, s), ""},
-      {"Attenuazione del filtro ideale a 2·Da", Fixed(d.attenuation_at_2flo_db, 2, s), "dB"},
-      {"… con fc prima dell'arrotondamento", Fixed(d.attenuation_at_2flo_ideal_db, 2, s), "dB"},
+      {"Margine delle armoniche", Fixed(d.margin_harmonic, 3, s), ""},
+      {"Filtro ideale a 2·Da", Fixed(d.attenuation_at_2flo_db, 2, s), "dB"},
+      {"… con fc non arrotondata", Fixed(d.attenuation_at_2flo_ideal_db, 2, s), "dB"},
   };
   if (!r.band.empty()) {
-    lines.push_back({"Perdita di ritorno minima del filtro nella banda",
-                     Fixed(r.worst_return_loss_db, 2, s) + " dB a " +
-                         Fixed(std::optional(r.worst_return_loss_f), 3, s) + " MHz",
-                     ""});
+    lines.push_back(
+        {"RL minima del filtro nella banda", Fixed(r.worst_return_loss_db, 2, s), "dB"});
+    lines.push_back({"… alla frequenza", Fixed(std::optional(r.worst_return_loss_f), 3, s), "MHz"});
   }
   return lines;
 }
