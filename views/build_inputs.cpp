@@ -35,6 +35,9 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input, BuildRe
                                    ": soltanto un numero, con il punto come separatore decimale, "
                                    "ad es. 1.5");
       break;
+    case TypedProblem::kBlanks:
+      refusal = Refused(input, name + ": togli gli spazi, soltanto il numero, ad es. 1.5");
+      break;
     case TypedProblem::kBeyondRange:
       refusal = Refused(input, name + " va oltre i numeri calcolabili");
       break;

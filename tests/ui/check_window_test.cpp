@@ -440,6 +440,10 @@ void CheckWindowTest::band_data() {
   QTest::newRow("decimal comma in Da") << "bandFrom"
                                        << "142,5"
                                        << "Da:" + bad_number + "136.8" << good;
+  QTest::newRow("a leading blank in Da")
+      << "bandFrom"
+      << " 136.8"
+      << "Da: togli gli spazi, soltanto il numero, ad es. 136.8" << good;
   QTest::newRow("a letter in A") << "bandTo"
                                  << "14b"
                                  << "A:" + bad_number + "151.2" << good;
