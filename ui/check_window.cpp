@@ -28,6 +28,7 @@
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
+#include "ui/enter_presses.h"
 #include "views/band_reading.h"
 #include "views/field_figures.h"
 
@@ -244,6 +245,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    PressOnEnter(*button);
     connect(button, &QPushButton::clicked, this, [this, action] { action(this, view_); });
     row->addWidget(button);
   };
@@ -258,6 +260,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
   auto* close_button = new QPushButton(QStringLiteral("&Chiudi"), this);
   close_button->setObjectName(QStringLiteral("close"));
   close_button->setAutoDefault(false);
+  PressOnEnter(*close_button);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_button);
   return buttons;

@@ -18,6 +18,7 @@
 #include "ui/check_opener.h"
 #include "ui/circuit_picture.h"
 #include "ui/control_table.h"
+#include "ui/enter_presses.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/model_layout.h"
@@ -153,9 +154,11 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(FromUtf8(row.text), this);
-      // Enter and Escape press no button.
+      // No default button: Enter in a box and Escape press nothing; Enter on a button
+      // presses that one.
       button->setAutoDefault(false);
       button->setDefault(false);
+      PressOnEnter(*button);
       return button;
     }
     case ControlKind::OptionButton: return new OptionButton(FromUtf8(row.text), this);
@@ -187,9 +190,14 @@ void Form1::ConnectButtons() {
       });
     }
   }
-  // "Esci" ends the program at once: no question, nothing saved.
+  // "Esci" ends the program at once: no question, no text kept. It closes the window
+  // first, as the title bar's button does, so the check window goes with it and keeps its
+  // size and place for the next run.
   connect(qobject_cast<QAbstractButton*>(Control(QStringLiteral("Command4"))),
-          &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
+          &QAbstractButton::clicked, this, [this] {
+            close();
+            QCoreApplication::exit(0);
+          });
 }
 
 void Form1::OrderTabStops() {

@@ -7,8 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "message_box_catcher.h"
@@ -119,6 +123,7 @@ class CheckWindowTest : public QObject {
   void buildRefused();
   void buildKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
+  void chooserOpensInAFolder();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
 
@@ -178,10 +183,13 @@ class CheckWindowTest : public QObject {
   std::unique_ptr<Form1> form_;
   DialogLog dialogs_;
   std::unique_ptr<QTemporaryDir> folder_;
+  // The program's own file chooser, kept before the tests answer in its place.
+  std::function<QString(QWidget*, const FileKind&)> real_chooser_;
 };
 
 void CheckWindowTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  real_chooser_ = Dialogs().ask_save_path;
 }
 
 void CheckWindowTest::init() {
@@ -732,12 +740,20 @@ void CheckWindowTest::files() {
   QTest::mouseClick(press, Qt::LeftButton);
   QCOMPARE(dialogs_.messages, QStringList{});
 
-  // A folder that does not exist, and a folder where the file should be.
-  for (const QString& path : {folder_->filePath("missing/design"), folder_->path()}) {
+  // A folder that does not exist, a file where the path needs a folder, and a folder
+  // where the file should be.
+  const struct {
+    QString path;
+    QString reason;
+  } refused[] = {
+      {folder_->filePath("missing/design"), "la cartella non esiste"},
+      {folder_->filePath("design/rete.cir"), "una parte del percorso è un file, non una cartella"},
+      {folder_->path(), "è una cartella"},
+  };
+  for (const auto& [path, reason] : refused) {
     dialogs_.messages.clear();
     dialogs_.path = path;
     QTest::mouseClick(press, Qt::LeftButton);
-    const QString reason = path == folder_->path() ? "è una cartella" : "la cartella non esiste";
     QCOMPARE(dialogs_.messages,
              QStringList{"Il file «" + path + "» non è stato scritto: " + reason});
   }
@@ -949,6 +965,34 @@ void CheckWindowTest::exportsSuggestNameAndFolder() {
     QCOMPARE(dialogs_.asked[0].name, QString::fromUtf8(file.name));
     QCOMPARE(dialogs_.asked[1].folder, other.path());
     QVERIFY(QFile::exists(dialogs_.path));
+  }
+}
+
+// The chooser opens in a folder, with its "Cerca in" filled, whatever the folder kept from
+// the last export has become since: removed, or a file in its place.
+void CheckWindowTest::chooserOpensInAFolder() {
+  QFile file(folder_->filePath("progetti"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const QString& kept :
+       {folder_->path(), folder_->filePath("progetti"), folder_->filePath("assente"), QString()}) {
+    QString opened;
+    QString look_in;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      opened = dialog->directory().absolutePath();
+      if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        look_in = combo->currentText();
+      }
+      dialog->reject();
+    });
+    FileKind kind{QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
+                  QStringLiteral("cir"), QStringLiteral("rete-144MHz.cir"), kept};
+    QCOMPARE(real_chooser_(form_.get(), kind), QString());
+    QVERIFY2(QFileInfo(opened).isDir(), qPrintable(kept + " opened " + opened));
+    QVERIFY2(!look_in.isEmpty(), qPrintable(kept));
+    if (kept == folder_->path()) QCOMPARE(opened, folder_->path());
   }
 }
 
