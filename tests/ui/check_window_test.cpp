@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -124,6 +126,10 @@ class CheckWindowTest : public QObject {
   void buildKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
   void chooserOpensInAFolder();
+  void keptWhenTheProgramEnds_data();
+  void keptWhenTheProgramEnds();
+  void enterPressesAButton();
+  void fitsTheScreen();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
 
@@ -966,6 +972,116 @@ void CheckWindowTest::exportsSuggestNameAndFolder() {
     QCOMPARE(dialogs_.asked[1].folder, other.path());
     QVERIFY(QFile::exists(dialogs_.path));
   }
+}
+
+void CheckWindowTest::keptWhenTheProgramEnds_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Chiudi") << "Chiudi";
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("Esci") << "Esci";
+}
+
+// The check window opens again with the size and place it had, however it was left: its
+// Chiudi, Escape, or Esci in the main window, which ends the program with it open.
+void CheckWindowTest::keptWhenTheProgramEnds() {
+  QFETCH(QString, how);
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->resize(1000, 720);
+  Check()->move(60, 50);
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  const QRect kept = Check()->geometry();
+  if (how == "Chiudi") {
+    QTest::mouseClick(InCheck<QAbstractButton>("close"), Qt::LeftButton);
+  } else if (how == "Escape") {
+    QTest::keyClick(Check(), Qt::Key_Escape);
+  } else {
+    QTimer::singleShot(0, form_.get(), [this] {
+      QTest::mouseClick(qobject_cast<QAbstractButton*>(Control("Command4")), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+  QVERIFY(!Check()->isVisible());
+
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(Check()->geometry(), kept);
+  Check()->close();
+}
+
+// Enter and the keypad's Enter press the check window's button that holds the focus.
+void CheckWindowTest::enterPressesAButton() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Check()));
+  auto* spice = InCheck<QAbstractButton>("exportSpice");
+  spice->setFocus();
+  dialogs_.path.clear();
+  QTest::keyClick(spice, Qt::Key_Return);
+  QTest::keyClick(spice, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(dialogs_.asked.size(), 2);
+  auto* close = InCheck<QAbstractButton>("close");
+  close->setFocus();
+  QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(!Check()->isVisible());
+}
+
+// The window and everything on it as the screen gives room: inside the screen's available
+// area, its buttons on it, and on each page no control over another and no text cut. CTest
+// runs this at scale 2 on a 1920 x 1200 screen and at a large font as well.
+void CheckWindowTest::fitsTheScreen() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  const QRect room = Check()->screen()->availableGeometry();
+  const QRect frame = Check()->frameGeometry();
+  QVERIFY2(room.contains(frame), qPrintable(QString("%1x%2+%3+%4 on %5x%6")
+                                                .arg(frame.width())
+                                                .arg(frame.height())
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(room.width())
+                                                .arg(room.height())));
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet", "close"}) {
+    QWidget* button = InCheck<QWidget>(name);
+    const QRect place(button->mapTo(Check(), QPoint(0, 0)), button->size());
+    QVERIFY2(button->isVisible() && Check()->rect().contains(place), name);
+  }
+  auto* pages = InCheck<QTabWidget>("pages");
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    QTest::qWait(50);  // the tables refit their rows in a queued call
+    // A page that scrolls holds its controls in the scroll area's widget.
+    QWidget* content = pages->widget(page);
+    if (auto* scroll = qobject_cast<QScrollArea*>(content)) content = scroll->widget();
+    const QList<QWidget*> shown = [&] {
+      QList<QWidget*> widgets;
+      for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) widgets << child;
+      }
+      return widgets;
+    }();
+    QVERIFY(shown.size() > 5);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      const QWidget* a = shown[i];
+      if (auto* label = qobject_cast<const QLabel*>(a); label != nullptr && label->wordWrap()) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->text()));
+      }
+      for (qsizetype j = i + 1; j < shown.size(); ++j) {
+        const QWidget* b = shown[j];
+        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                 qPrintable(QString("page %1: %2 (%3) over %4 (%5)")
+                                .arg(page)
+                                .arg(a->objectName(), a->metaObject()->className(), b->objectName(),
+                                     b->metaObject()->className())));
+      }
+    }
+  }
+  Check()->close();
 }
 
 // The chooser opens in a folder, with its "Cerca in" filled, whatever the folder kept from
