@@ -80,7 +80,8 @@ bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0) {
 }
 
 // The screen with the main window after the typical use, PREFIX-main.png, then with the
-// check window opened over it, PREFIX-check.png; each window where it opens.
+// check window opened over it, PREFIX-check.png, and on its second page, PREFIX-parts.png;
+// each window where it opens.
 bool GrabScreen(const QString& prefix) {
   Form1 form;
   form.show();
@@ -101,7 +102,11 @@ bool GrabScreen(const QString& prefix) {
   opener->OpenCheck();
   CheckWindow* window = opener->Window();
   if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return false;
-  const bool saved = grab(*window, prefix + "-check.png");
+  bool saved = grab(*window, prefix + "-check.png");
+  if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
+    pages->setCurrentIndex(1);
+    saved = grab(*window, prefix + "-parts.png") && saved;
+  }
   window->close();
   return saved;
 }
