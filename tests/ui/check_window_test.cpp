@@ -1067,6 +1067,9 @@ void CheckWindowTest::fitsTheScreen() {
     QVERIFY(shown.size() > 5);
     for (qsizetype i = 0; i < shown.size(); ++i) {
       const QWidget* a = shown[i];
+      // Never squeezed below its least size: a chart's names and ticks would run together.
+      QVERIFY2(a->width() >= a->minimumWidth() && a->height() >= a->minimumHeight(),
+               qPrintable(a->objectName()));
       if (auto* label = qobject_cast<const QLabel*>(a); label != nullptr && label->wordWrap()) {
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                  qPrintable(label->text()));
