@@ -771,7 +771,8 @@ void CheckWindowTest::sheetFromWindow() {
 }
 
 // Po typed again and "Calcola C1 e C2" clicked, not "Calcola Vce e Ic": the stress is that
-// of the new Po, and the sheet marks Vce and Ic, which belong to the old one.
+// of the new Po, and the sheet marks Vce and Ic, which belong to the old one, in its results
+// and in its stress table alike.
 void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   TypicalUse();
   Type("Text11", "20");
@@ -782,9 +783,9 @@ void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   QCOMPARE(dialogs_.messages, QStringList{});
   const QString text = PdfText(dialogs_.path);
   QVERIFY2(text.contains(QStringLiteral("a Po = 20 W")), qPrintable(text));
-  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 1);
-  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 1);
-  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 2);
+  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 2);
+  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 2);
+  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 4);
 }
 
 // The coils as wound and the losses at Po, in the locale's format, with the warning and
@@ -826,7 +827,7 @@ void CheckWindowTest::buildFigures() {
   TypicalUse();
   Opener()->OpenCheck();
   QCOMPARE(Cell(table, row), text);
-  QCOMPARE(InCheck<QLabel>("coilWarnings")->text().section(':', 0, 1),
+  QCOMPARE(InCheck<QLabel>("warnings_l")->text().section(':', 0, 1),
            QStringLiteral("L: Spire molto spaziate"));
   bool accuracy_shown = false;
   for (const QLabel* label : Check()->findChildren<QLabel*>()) {

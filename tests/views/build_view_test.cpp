@@ -165,7 +165,7 @@ TEST(BuildView, CoilThatCannotBeWoundGivesItsReason) {
       BuildViewOf(design, check::RunCheck(design, check::testing::kWorkedBand), "", ".");
   EXPECT_TRUE(view.coils[0].lines.empty());
   EXPECT_EQ(view.coils[0].reason,
-            "meno di una spira: scegliere un supporto più piccolo o un passo maggiore");
+            "Meno di una spira: scegliere un supporto più piccolo o un passo maggiore");
   EXPECT_FALSE(view.coils[1].lines.empty());
 }
 
