@@ -138,6 +138,7 @@ void CheckWindow::BuildLayout() {
   // The check of the network on one page, the parts as built on the other.
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("pages"));
+  tabs_->setAccessibleName(QStringLiteral("Pagine della verifica"));
   figures_ = new QWidget(tabs_);
   auto* figures = new QVBoxLayout(figures_);
   tabs_->addTab(figures_, QStringLiteral("Verifica della rete"));
