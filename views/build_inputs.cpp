@@ -87,7 +87,15 @@ std::optional<check::CoilInput> ReadCoil(const BuildTexts& texts, BuildInput wir
   const std::optional<double> di = ReadBox(texts, former, refusals);
   const std::optional<double> p = ReadBox(texts, pitch, refusals);
   std::optional<check::CoilInput> coil;
-  if (d && di && p) {
+  if (!(d && di && p)) {
+    // The rules of one box alone still hold for a box read beside one refused.
+    if (d && coil::CheckGeometry({*d, 1, *d}) == coil::InputRule::kWireNotPositive) {
+      refusals.push_back(RuleBroken(coil::InputRule::kWireNotPositive, wire, former, pitch));
+    }
+    if (di && coil::CheckGeometry({1, *di, 1}) == coil::InputRule::kFormerNotPositive) {
+      refusals.push_back(RuleBroken(coil::InputRule::kFormerNotPositive, wire, former, pitch));
+    }
+  } else {
     coil = check::CoilInput{{*d, *di, *p}, std::nullopt};
     if (const coil::InputRule rule = coil::CheckGeometry(coil->geometry);
         rule != coil::InputRule::kKept) {
@@ -99,8 +107,12 @@ std::optional<check::CoilInput> ReadCoil(const BuildTexts& texts, BuildInput wir
       coil->qu = typed;
     }
   }
-  if (refusals.size() != before) return std::nullopt;
-  return coil;
+  if (refusals.size() == before) return coil;
+  // In the order the boxes stand in their row.
+  std::stable_sort(
+      refusals.begin() + static_cast<std::ptrdiff_t>(before), refusals.end(),
+      [](const BuildRefusal& a, const BuildRefusal& b) { return Index(a.input) < Index(b.input); });
+  return std::nullopt;
 }
 
 }  // namespace
