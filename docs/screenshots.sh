@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures of docs/ again from the build: the check window after the typical use
-# (both its pages), with an odd design and at its minimum size (brevanto-screenshots,
-# offscreen), and the two pages of the design sheet of the typical use (brevanto-cli
-# --scheda, then pdftoppm). Where Xvfb is installed, also the whole 1920 x 1200 screen as
-# each window opens on it, at scale 2 (scale-2-*.png) and at a large font with Qt's
-# scaling off (large-font-*.png): no window manager, so the windows have no frames.
+# (both its pages, two refused boxes, C1 and C2 of other texts), with an odd design and at
+# its minimum size (brevanto-screenshots, offscreen), and the two pages of the design sheet
+# of the typical use (brevanto-cli --scheda, then pdftoppm). Where Xvfb is installed, also
+# the whole 1920 x 1200 screen as each window opens on it, at scale 2 (scale-2-*.png) and at
+# a large font with Qt's scaling off (large-font-*.png): no window manager, so the windows
+# have no frames.
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
