@@ -36,7 +36,8 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
                                                "decimale, ad es. 1.5"));
       break;
     case TypedProblem::kBlanks:
-      refusal = Refused(input, name + ": togli gli spazi, soltanto il numero, ad es. 1.5");
+      refusals.push_back(
+          Refused(input, name + ": togli gli spazi, soltanto il numero, ad es. 1.5"));
       break;
     case TypedProblem::kBeyondRange:
       refusals.push_back(Refused(input, name + " va oltre i numeri calcolabili"));
