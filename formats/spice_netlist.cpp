@@ -96,9 +96,8 @@ class Netlist {
 };
 
 // The comments are Italian in plain ASCII: simulators and their editors do not all read
-// UTF-8.
+// UTF-8. The ports are named in the design's comments at the head.
 void WriteNetwork(Netlist& n, const Design& d) {
-  n.Line("* Rete di adattamento: porta 1 il collettore, porta 2 il nodo del carico.");
   n.Line(".subckt brevanto_rete 1 2");
   n.Inductor("Lrfc", "1", "0", d.rfc);
   n.Inductor("Lseries", "1", "a", d.l);
