@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/check_view.h"
 
+#include <algorithm>
+#include <array>
+
 #include "check/network.h"
+#include "entry/field_names.h"
 #include "views/design_from_fields.h"
 #include "views/field_figures.h"
 #include "views/stale_match.h"
@@ -30,6 +34,29 @@ std::string StressGap(const DesignReading& reading, bool stress_computed) {
   return std::string(kNoStressLine);
 }
 
+// The stress figures that the main window shows too, as its results.
+struct ShownStress {
+  std::string_view json_key;  // the stress figure's key in kStressFigures
+  std::string_view control;   // the main window's result
+};
+constexpr std::array<ShownStress, 2> kShownStress{
+    {{"vce_peak", field::kPeakVce}, {"ic_peak", field::kPeakIc}}};
+
+// A stress figure whose counterpart in the main window was calculated from other texts is
+// marked as that result is: the two differ, and the main window's needs calculating again.
+void MarkStaleStress(CheckView& view) {
+  for (const ShownStress& shown : kShownStress) {
+    const auto result =
+        std::find_if(view.results.begin(), view.results.end(),
+                     [&](const FigureLine& r) { return r.control == shown.control; });
+    if (result == view.results.end() || !result->stale) continue;
+    for (const auto& figure : kStressFigures) {
+      if (figure.json_key != shown.json_key) continue;
+      for (FigureLine& line : view.stress) line.stale = line.stale || line.name == figure.name;
+    }
+  }
+}
+
 // The report and its figures of the view's design over the view's band.
 void Analyse(CheckView& view) {
   check::PrepareNetwork(view.design, view.band);
@@ -39,8 +66,16 @@ void Analyse(CheckView& view) {
   if (view.report.stress) {
     view.stress =
         FigureLines<check::PartStress>(kStressFigures, *view.report.stress, view.separator);
+    MarkStaleStress(view);
   }
   view.harmonics = HarmonicLines(view.report, view.separator);
+}
+
+// The parts as built, for the view's design and report.
+void ShowBuild(CheckView& view) {
+  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  view.harmonics_warning = RfcHarmonicsWarning(view.report.coils, view.design.f);
+  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
 }
 
 }  // namespace
@@ -78,8 +113,7 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
   view.results = ResultFigures(form, records);
   Analyse(view);
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
-  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
-  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
+  ShowBuild(view);
   return view;
 }
 
@@ -87,8 +121,7 @@ CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
   if (!view) return view;
   ApplyBuildValues(build, view.design);
   Analyse(view);
-  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
-  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
+  ShowBuild(view);
   return view;
 }
 
@@ -96,8 +129,7 @@ CheckView CheckViewFilteredWith(CheckView view, const FilterValues& filter) {
   if (!view) return view;
   ApplyFilterValues(filter, view.design);
   Analyse(view);
-  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
-  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
+  ShowBuild(view);
   return view;
 }
 
@@ -105,10 +137,8 @@ CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
   if (!view || !check::IsValidBand(band)) return view;
   view.band = band;
   Analyse(view);
-  if (view.design.filter || view.design.losses_in_response) {
-    view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
-    view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
-  }
+  // The filter is designed from the band: its parts, and so their losses, follow it.
+  if (view.design.filter || view.design.losses_in_response) ShowBuild(view);
   return view;
 }
 

@@ -39,7 +39,9 @@ struct CheckView {
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
   BuildView build;                    // the coils as wound and the losses at Po
-  FilterView filter;                  // the harmonic filter after the match, when it is on
+  // The harmonics assume an ideal RFC: the warning when the RFC as wound is not one there.
+  std::string harmonics_warning;
+  FilterView filter;  // the harmonic filter after the match, when it is on
   explicit operator bool() const { return gap.empty(); }
 };
 
