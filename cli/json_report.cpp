@@ -75,6 +75,8 @@ void Check(JsonWriter& json, const DesignRun& run) {
     json.EndObject();
   }
   FilterJson(json, run);
+  // The responses above carry the parts' losses: said only when they do.
+  if (run.design && run.design->losses_in_response) json.Bool("losses_in_response", true);
   json.EndObject();
 }
 

@@ -218,6 +218,19 @@ void DrawFootnotes(Page& page, double y, const CheckView& view) {
   if (view.series) {
     y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kSeriesModelNote), SansSerifFont(8.5)) + 1;
   }
+  // The figures above are the chain's with the filter on, and lossy with the switch on.
+  if (view.filter.on) {
+    y += page.Text(
+             kLeft, y + 1, kContentWidth,
+             FromUtf8("Verifica della catena, " +
+                      (view.filter.heading.empty() ? view.filter.reason : view.filter.heading) +
+                      ": il filtro a pagina 3."),
+             SansSerifFont(8.5, true)) +
+         1;
+  }
+  if (const std::string losses = LossesInResponseLine(view.design); !losses.empty()) {
+    y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(losses), SansSerifFont(8.5, true)) + 1;
+  }
   page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kShownValuesNote), SansSerifFont(7.5));
 }
 
