@@ -82,12 +82,9 @@ std::array<CoilView, 2> CoilWarningsByCoil(const check::Design& design, const ch
     const coil::WoundCoil& wound = coils.*name.coil;
     if (!wound) continue;
     std::vector<std::string>& warnings = by_coil[c].warnings;
-    if (WidelySpread(wound, (design.*name.input).geometry)) {
-      warnings.push_back(Led(name.part, kSpreadTurnsWarning));
-    }
-    const std::optional<double>& srf = wound.figures.srf;
-    if (srf && design.f >= 0.7 * *srf) {
-      warnings.push_back(Led(name.part, kNearSelfResonanceWarning));
+    for (const std::string_view warning :
+         WoundCoilWarnings(wound, (design.*name.input).geometry, design.f)) {
+      warnings.push_back(Led(name.part, warning));
     }
   }
   if (std::string rfc = RfcHarmonicsWarning(coils, design.f); !rfc.empty()) {
@@ -136,6 +133,16 @@ std::string NoLossesLine(const check::Design& design, const check::Coils& coils)
   return std::string(kNoLossesLine) + ": " + std::string(unwound[0]) + " e " +
          std::string(unwound[1]) +
          " non si possono avvolgere; con i loro «Qu misurato» le perdite si calcolano";
+}
+
+std::vector<std::string_view> WoundCoilWarnings(const coil::WoundCoil& wound,
+                                                const coil::Geometry& geometry, double f) {
+  std::vector<std::string_view> warnings;
+  if (!wound) return warnings;
+  if (WidelySpread(wound, geometry)) warnings.push_back(kSpreadTurnsWarning);
+  const std::optional<double>& srf = wound.figures.srf;
+  if (srf && f >= 0.7 * *srf) warnings.push_back(kNearSelfResonanceWarning);
+  return warnings;
 }
 
 std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils) {

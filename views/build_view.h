@@ -38,6 +38,11 @@ std::string_view CoilReasonLine(coil::CoilReason reason);
 // "3 spire, passo 5.68 mm" with the separator.
 std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separator);
 
+// The warnings of docs/coil.md on one wound coil at f: its turns spread wide, f near its
+// self-resonance.
+std::vector<std::string_view> WoundCoilWarnings(const coil::WoundCoil& wound,
+                                                const coil::Geometry& geometry, double f);
+
 // The warnings of docs/coil.md for the design's coils, each led by its part ("L: …").
 std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils);
 

@@ -94,7 +94,8 @@ std::vector<std::string> Lines(const filter::FilterDesign& d, bool automatic, st
   return lines;
 }
 
-std::vector<std::string> Warnings(const check::FilterReport& r, std::string_view s) {
+std::vector<std::string> Warnings(const check::Design& design, const check::FilterReport& r,
+                                  std::string_view s) {
   std::vector<std::string> warnings;
   for (std::size_t i = 0; i < r.coils.size(); ++i) {
     const std::string part = FilterPartName(static_cast<int>(2 * i + 2));
@@ -102,6 +103,10 @@ std::vector<std::string> Warnings(const check::FilterReport& r, std::string_view
     if (!c) {
       warnings.push_back(part + ": " + std::string(CoilReasonLine(c.reason)));
       continue;
+    }
+    for (const std::string_view warning :
+         WoundCoilWarnings(c, design.filter->spec.coil_geometry, design.f)) {
+      warnings.push_back(part + ": " + std::string(warning));
     }
     const int k = static_cast<int>(2 * i + 2);
     if (std::find(r.self_resonant.begin(), r.self_resonant.end(), k) != r.self_resonant.end()) {
@@ -226,7 +231,7 @@ FilterView FilterViewOf(const check::Design& design, const check::CheckReport& r
   view.summary = Summary(d, r, s);
   view.elements = Elements(d, r, s);
   view.lines = Lines(d, design.filter->spec.order == 0, s);
-  view.warnings = Warnings(r, s);
+  view.warnings = Warnings(design, r, s);
   for (const check::FilterHarmonic& h : r.chain) {
     view.harmonics.push_back({std::to_string(h.n) + "f", Fixed(h.match_db, 2, s),
                               Fixed(h.filter_db, 2, s), Fixed(h.chain_db, 2, s),
