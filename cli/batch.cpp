@@ -59,9 +59,14 @@ bool LeadingColumn(std::size_t option) {
 
 // The filter's columns after its inputs: its design, the chain's harmonics, the limit and
 // the C1 and C2 that match the filter.
-constexpr std::array<std::string_view, 8> kFilterTailColumns{
-    "motivo_filtro",   "filtro_rl_minima_db", "limite_dbc",   "limite_dbm",
-    "entro_il_limite", "c1_filtro_pf",        "c2_filtro_pf", "perdita_ritorno_ritoccata_db"};
+constexpr std::array<std::string_view, 9> kFilterTailColumns{
+    "motivo_filtro", "filtro_rl_minima_db", "filtro_rl_minima_mhz",
+    "limite_dbc",    "limite_dbm",          "entro_il_limite",
+    "c1_filtro_pf",  "c2_filtro_pf",        "perdita_ritorno_ritoccata_db"};
+
+// The filter's elements as built, Cf1 (pF), Lf2 (nH), … up to the largest order; empty
+// beyond the filter's own.
+constexpr int kFilterElementColumns = 9;
 
 void AppendFilterHeader(std::vector<std::string>& header) {
   for (std::size_t option = option::kFilterFirst; option < option::kFilterFirst + kFilterInputCount;
@@ -77,6 +82,9 @@ void AppendFilterHeader(std::vector<std::string>& header) {
     }
   }
   for (const std::string_view column : kFilterTailColumns) header.emplace_back(column);
+  for (int k = 1; k <= kFilterElementColumns; ++k) {
+    header.push_back("filtro_elemento_" + std::to_string(k));
+  }
 }
 
 std::vector<std::string> OutputHeader() {
@@ -296,12 +304,13 @@ void AppendFilterFigures(const check::CheckReport* check, std::vector<std::strin
     }
   }
   if (!r) {
-    row.resize(row.size() + kFilterTailColumns.size());
+    row.resize(row.size() + kFilterTailColumns.size() + kFilterElementColumns);
     return;
   }
   const check::FilterReport& f = *r;
   row.push_back(f.design ? std::string() : FilterFaultLine(f.design.fault));
   row.push_back(designed ? Number(f.worst_return_loss_db) : std::string());
+  row.push_back(designed && f.worst_return_loss_db ? Number(f.worst_return_loss_f) : std::string());
   row.push_back(Number(f.limit_dbc));
   row.push_back(Number(f.limit_dbm));
   row.push_back(f.within_limit ? (*f.within_limit ? "1" : "0") : "");
@@ -309,6 +318,10 @@ void AppendFilterFigures(const check::CheckReport* check, std::vector<std::strin
   row.push_back(retuned ? Number(f.retuned.c1) : std::string());
   row.push_back(retuned ? Number(f.retuned.c2) : std::string());
   row.push_back(Number(f.retuned.return_loss_db));
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kFilterElementColumns); ++k) {
+    const std::vector<double>& built = f.design.built.elements;
+    row.push_back(designed && k < built.size() ? Number(built[k]) : std::string());
+  }
 }
 
 // A row of the output and whether it has a message.

@@ -41,8 +41,10 @@ const std::string kHeader =
     "rete_2f_db,rete_3f_db,rete_4f_db,rete_5f_db,filtro_2f_db,filtro_3f_db,filtro_4f_db,"
     "filtro_5f_db,catena_2f_db,catena_3f_db,catena_4f_db,catena_5f_db,livello_2f_dbc,"
     "livello_3f_dbc,livello_4f_dbc,livello_5f_dbc,margine_2f_db,margine_3f_db,margine_4f_db,"
-    "margine_5f_db,motivo_filtro,filtro_rl_minima_db,limite_dbc,limite_dbm,entro_il_limite,"
-    "c1_filtro_pf,c2_filtro_pf,perdita_ritorno_ritoccata_db\r\n";
+    "margine_5f_db,motivo_filtro,filtro_rl_minima_db,filtro_rl_minima_mhz,limite_dbc,limite_dbm,"
+    "entro_il_limite,c1_filtro_pf,c2_filtro_pf,perdita_ritorno_ritoccata_db,filtro_elemento_1,"
+    "filtro_elemento_2,filtro_elemento_3,filtro_elemento_4,filtro_elemento_5,filtro_elemento_6,"
+    "filtro_elemento_7,filtro_elemento_8,filtro_elemento_9\r\n";
 
 // Columns in any order, some left out; a quoted cell; LF and CRLF line ends.
 const std::string kBatch =
@@ -70,7 +72,7 @@ TEST(CsvBatch, EveryRowGetsItsLine) {
   ASSERT_EQ(run.out.rfind(kHeader, 0), 0u) << run.out;
   const std::vector<CsvRecord> rows = ReadCsv(run.out);
   ASSERT_EQ(rows.size(), 7u);
-  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 136u) << row.line;
+  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 146u) << row.line;
 
   struct RowCase {
     std::size_t row;

@@ -195,6 +195,10 @@ TEST(FilterCsv, ARowWithTheFilterOnHasItsColumns) {
   EXPECT_EQ(rows[1].cells[column("filtro_n")], "7");
   EXPECT_EQ(rows[1].cells[column("entro_il_limite")], "1");
   EXPECT_EQ(rows[1].cells[column("limite_dbc")], "53");
+  EXPECT_EQ(rows[1].cells[column("filtro_elemento_1")], "18");
+  EXPECT_EQ(rows[1].cells[column("filtro_elemento_7")], "18");
+  EXPECT_EQ(rows[1].cells[column("filtro_elemento_8")], "");
+  EXPECT_EQ(rows[1].cells[column("filtro_rl_minima_mhz")], "146");
   EXPECT_EQ(rows[2].cells[column("filtro_fc_mhz")], "");
   EXPECT_EQ(rows[3].cells[column("messaggio")],
             "riga 4: filtro: Filtro passa-basso dopo la rete: 0 (no) oppure 1 (sì)");
