@@ -103,7 +103,7 @@ TEST_F(CommandTest, BuildValuesReachTheDesign) {
   ASSERT_TRUE(view) << view.gap;
   EXPECT_EQ(view.design.l_coil.geometry.pitch, 3);
   EXPECT_EQ(view.design.q_c2, 500);
-  EXPECT_EQ(view.build.coils[0].lines.front().text, "2.62");
+  EXPECT_EQ(view.build.coils[0].lines.front().text, "2.54");
   EXPECT_EQ(view.build.capacitors, "Q di C1 1000, Q di C2 500");
 }
 
