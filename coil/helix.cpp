@@ -38,11 +38,14 @@ std::vector<double> TurnEdges(double start_width, double end_width) {
   return edges;
 }
 
-// The integrand's parts that do not depend on the pitch, at angle t of a turn.
+// The integrand's parts that do not depend on the pitch, at angle t of a turn. One sine
+// gives both: cos t = 1 − 2·sin²(t/2), exact to a unit of a² where it is added to b².
 HelixNode NodeAt(double t, double weight, double a2, double g2) {
   const double half_sine = std::sin(t / 2);
-  const double offset = (4 * a2) * (half_sine * half_sine);
-  return {t, weight, a2 * std::cos(t), t < kPi ? offset + g2 : offset};
+  const double half_sine2 = half_sine * half_sine;
+  const double offset = (4 * a2) * half_sine2;
+  const double cosine = 1 - (2 * half_sine2);
+  return {t, weight, a2 * cosine, t < kPi ? offset + g2 : offset};
 }
 
 // Eight points on [lo, hi].
@@ -97,7 +100,11 @@ std::optional<HelixLayout> LayoutFor(const Geometry& g) {
   return layout;
 }
 
-std::optional<HelixValue> WholeTurnsInductance(const HelixLayout& layout, int turns, double pitch) {
+namespace {
+
+// L, and its derivatives along the pitch up to `Order`, of M whole turns.
+template <int Order>
+std::optional<HelixValue> WholeTurnsUpTo(const HelixLayout& layout, int turns, double pitch) {
   if (!(turns >= 1 && turns <= kMostTurns && std::isfinite(pitch) && pitch > 0)) {
     return std::nullopt;
   }
@@ -105,7 +112,8 @@ std::optional<HelixValue> WholeTurnsInductance(const HelixLayout& layout, int tu
   const double b2 = b * b;
   const double phi = kTwoPi * turns;
   double sum = 0;
-  double slope_sum = 0;  // d/db of the same integral
+  double slope_sum = 0;      // d/db of the same integral
+  double curvature_sum = 0;  // d²/db²
   for (int m = 0; m < turns; ++m) {
     const std::vector<HelixNode>& nodes = m == 0 ? layout.first : layout.later;
     const double start = kTwoPi * m;
@@ -118,15 +126,39 @@ std::optional<HelixValue> WholeTurnsInductance(const HelixLayout& layout, int tu
       const double numerator = node.cosine + b2;
       const double lever = (phi - t) * node.weight;
       sum = sum + (lever * (numerator * r));
-      // d/db [(a²cos t + b²)/√q] = b·r·(2 − (a²cos t + b²)·t²·r²)
-      const double bend = 2 - ((numerator * t2) * (r * r));
-      slope_sum = slope_sum + (lever * ((b * r) * bend));
+      if constexpr (Order >= 1) {
+        // With N = a²cos t + b², r = 1/√q and u = t²·r²:
+        // d/db (N·r) = b·r·(2 − N·u), d²/db² (N·r) = r·(2 − N·u − b²·u·(4 − 3·N·u)).
+        const double u = t2 * (r * r);
+        const double nu = numerator * u;
+        slope_sum = slope_sum + (lever * ((b * r) * (2 - nu)));
+        if constexpr (Order >= 2) {
+          const double bend = (2 - nu) - ((b2 * u) * (4 - (3 * nu)));
+          curvature_sum = curvature_sum + (lever * (r * bend));
+        }
+      }
     }
   }
+  // db/dp = 1/(2π)
   const double l_nh = kNanohenriesPerMm * sum;
-  const double slope = (kNanohenriesPerMm * slope_sum) / kTwoPi;  // db/dp = 1/(2π)
-  if (!(std::isfinite(l_nh) && std::isfinite(slope))) return std::nullopt;
-  return HelixValue{l_nh, slope};
+  const double slope = (kNanohenriesPerMm * slope_sum) / kTwoPi;
+  const double curvature = ((kNanohenriesPerMm * curvature_sum) / kTwoPi) / kTwoPi;
+  if (!(std::isfinite(l_nh) && std::isfinite(slope) && std::isfinite(curvature))) {
+    return std::nullopt;
+  }
+  return HelixValue{l_nh, slope, curvature};
+}
+
+}  // namespace
+
+std::optional<HelixValue> WholeTurnsInductance(const HelixLayout& layout, int turns, double pitch,
+                                               HelixOrder order) {
+  switch (order) {
+    case HelixOrder::kValue: return WholeTurnsUpTo<0>(layout, turns, pitch);
+    case HelixOrder::kSlope: return WholeTurnsUpTo<1>(layout, turns, pitch);
+    case HelixOrder::kCurvature: break;
+  }
+  return WholeTurnsUpTo<2>(layout, turns, pitch);
 }
 
 HelixAtPitch::HelixAtPitch(const HelixLayout& layout, double pitch)

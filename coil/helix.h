@@ -45,12 +45,16 @@ struct HelixLayout {
 // figures leave the range of doubles.
 std::optional<HelixLayout> LayoutFor(const Geometry& g);
 
-// L (nH) of M whole turns at a pitch, and its slope dL/dp (nH/mm).
+// L (nH) of M whole turns at a pitch, its slope dL/dp (nH/mm) and its curvature d²L/dp²
+// (nH/mm²), for the searches along the pitch; those not asked for are 0.
 struct HelixValue {
   double l_nh = 0;
   double slope = 0;
+  double curvature = 0;
 };
-std::optional<HelixValue> WholeTurnsInductance(const HelixLayout& layout, int turns, double pitch);
+enum class HelixOrder { kValue, kSlope, kCurvature };
+std::optional<HelixValue> WholeTurnsInductance(const HelixLayout& layout, int turns, double pitch,
+                                               HelixOrder order = HelixOrder::kCurvature);
 
 // L(N) at one pitch for any real N ≥ 1. Each whole turn's share is summed once and kept,
 // so a search over N costs about one integral over the turns it reaches.

@@ -9,6 +9,9 @@ namespace brevanto::coil {
 namespace {
 
 constexpr double kRelativeStep = 1e-13;
+// The least-inductance pitch sits where L is flat: a billionth of the pitch moves L by far
+// less than a billionth, and the pitch itself is given to six digits.
+constexpr double kLeastPitchStep = 1e-10;
 
 // The least-inductance pitch from the slopes at both ends, already known.
 std::optional<double> LeastPitchBetween(const HelixLayout& layout, int turns, double closest,
@@ -16,12 +19,15 @@ std::optional<double> LeastPitchBetween(const HelixLayout& layout, int turns, do
                                         const HelixValue& at_widest) {
   if (at_closest.slope >= 0) return closest;
   if (at_widest.slope <= 0) return widest;
-  const auto slope = [&](double pitch) -> std::optional<double> {
-    const std::optional<HelixValue> v = WholeTurnsInductance(layout, turns, pitch);
+  // Newton's steps on dL/dp = 0 with d²L/dp².
+  const auto slope = [&](double pitch) -> std::optional<ValueAndSlope> {
+    const std::optional<HelixValue> v =
+        WholeTurnsInductance(layout, turns, pitch, HelixOrder::kCurvature);
     if (!v) return std::nullopt;
-    return v->slope;
+    return ValueAndSlope{v->slope, v->curvature};
   };
-  return FindRoot(slope, {closest, at_closest.slope, widest, at_widest.slope}, kRelativeStep);
+  return FindRootWithSlope(slope, {closest, at_closest.slope, widest, at_widest.slope},
+                           kLeastPitchStep);
 }
 
 }  // namespace
@@ -30,8 +36,10 @@ std::optional<double> LeastInductancePitch(const Geometry& g, const HelixLayout&
                                            int turns) {
   const double closest = g.wire;
   const double widest = MeanDiameter(g);
-  const std::optional<HelixValue> at_closest = WholeTurnsInductance(layout, turns, closest);
-  const std::optional<HelixValue> at_widest = WholeTurnsInductance(layout, turns, widest);
+  const std::optional<HelixValue> at_closest =
+      WholeTurnsInductance(layout, turns, closest, HelixOrder::kSlope);
+  const std::optional<HelixValue> at_widest =
+      WholeTurnsInductance(layout, turns, widest, HelixOrder::kSlope);
   if (!at_closest || !at_widest) return std::nullopt;
   return LeastPitchBetween(layout, turns, closest, *at_closest, widest, *at_widest);
 }
@@ -40,12 +48,14 @@ std::optional<WholeTurns> WholeTurnsFor(const Geometry& g, const HelixLayout& la
                                         double target_nh) {
   const double closest = g.wire;
   const double widest = MeanDiameter(g);
-  const std::optional<HelixValue> at_closest = WholeTurnsInductance(layout, turns, closest);
+  const std::optional<HelixValue> at_closest =
+      WholeTurnsInductance(layout, turns, closest, HelixOrder::kSlope);
   if (!at_closest) return std::nullopt;
   if (at_closest->l_nh < target_nh) {
     return WholeTurns{turns, closest, at_closest->l_nh, WholeTurnsReach::kAtMost};
   }
-  const std::optional<HelixValue> at_widest = WholeTurnsInductance(layout, turns, widest);
+  const std::optional<HelixValue> at_widest =
+      WholeTurnsInductance(layout, turns, widest, HelixOrder::kSlope);
   if (!at_widest) return std::nullopt;
   // Where even D gives no more than the target, the branch that rises toward D stays below
   // it, so the one crossing lies on the falling branch: no need to find its end.
@@ -55,7 +65,8 @@ std::optional<WholeTurns> WholeTurnsFor(const Geometry& g, const HelixLayout& la
     const std::optional<double> least =
         LeastPitchBetween(layout, turns, closest, *at_closest, widest, *at_widest);
     if (!least) return std::nullopt;
-    const std::optional<HelixValue> at_least = WholeTurnsInductance(layout, turns, *least);
+    const std::optional<HelixValue> at_least =
+        WholeTurnsInductance(layout, turns, *least, HelixOrder::kValue);
     if (!at_least) return std::nullopt;
     if (at_least->l_nh > target_nh) {
       return WholeTurns{turns, *least, at_least->l_nh, WholeTurnsReach::kAtLeast};
@@ -63,14 +74,15 @@ std::optional<WholeTurns> WholeTurnsFor(const Geometry& g, const HelixLayout& la
     falls_to = *least;
     at_falls_to = at_least->l_nh;
   }
-  const auto gap = [&](double pitch) -> std::optional<double> {
-    const std::optional<HelixValue> v = WholeTurnsInductance(layout, turns, pitch);
+  const auto gap = [&](double pitch) -> std::optional<ValueAndSlope> {
+    const std::optional<HelixValue> v =
+        WholeTurnsInductance(layout, turns, pitch, HelixOrder::kSlope);
     if (!v) return std::nullopt;
-    return v->l_nh - target_nh;
+    return ValueAndSlope{v->l_nh - target_nh, v->slope};
   };
-  const std::optional<double> pitch =
-      FindRoot(gap, {closest, at_closest->l_nh - target_nh, falls_to, at_falls_to - target_nh},
-               kRelativeStep);
+  const std::optional<double> pitch = FindRootWithSlope(
+      gap, {closest, at_closest->l_nh - target_nh, falls_to, at_falls_to - target_nh},
+      kRelativeStep);
   if (!pitch) return std::nullopt;
   return WholeTurns{turns, *pitch, target_nh, WholeTurnsReach::kReached};
 }

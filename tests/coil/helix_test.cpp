@@ -70,7 +70,7 @@ TEST(Helix, WholeTurnsAndRealTurnsAgree) {
   EXPECT_FALSE(helix.Inductance(kMostTurns + 1));
 }
 
-// dL/dp of the integral against the slope of a central difference.
+// dL/dp and d²L/dp² of the integral against central differences.
 TEST(Helix, SlopeAgainstThePitch) {
   const Geometry g{1, 6, 2};
   const std::optional<HelixLayout> layout = LayoutFor(g);
@@ -84,6 +84,8 @@ TEST(Helix, SlopeAgainstThePitch) {
       ASSERT_TRUE(at && up && down);
       const double difference = (up->l_nh - down->l_nh) / (2 * h);
       EXPECT_NEAR(at->slope, difference, 1e-6 * at->l_nh) << p << " " << m;
+      const double bend = (up->slope - down->slope) / (2 * h);
+      EXPECT_NEAR(at->curvature, bend, 1e-6 * at->l_nh) << p << " " << m;
     }
   }
 }
