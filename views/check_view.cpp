@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/check_view.h"
 
+#include "check/match.h"
+
 #include "views/design_from_fields.h"
 #include "views/field_figures.h"
 #include "views/stale_match.h"
@@ -89,7 +91,9 @@ CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
 CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
   if (!view || !check::IsValidBand(band)) return view;
   view.band = band;
-  Analyse(view);
+  // Only the sweep depends on the band: the figures at f, the harmonics, the stress and the
+  // coils wound for the design stay as they are.
+  view.report.sweep = check::Sweep(view.design, band);
   return view;
 }
 

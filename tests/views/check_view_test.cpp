@@ -107,5 +107,22 @@ TEST_F(CommandTest, BuildValuesReachTheDesign) {
   EXPECT_EQ(view.build.capacitors, "Q di C1 1000, Q di C2 500");
 }
 
+// A band edit sweeps the new band and nothing else: the coils wound for the design are not
+// wound again (a mark left in them stays), and the figures at f stay as they were.
+TEST_F(CommandTest, BandEditSweepsOnly) {
+  Set(kTypical);
+  CheckView view = CheckViewFromFields(form, MatchRecordedFrom(form), std::nullopt);
+  ASSERT_TRUE(view) << view.gap;
+  view.report.coils.l.figures.turns = -1;
+  const std::vector<FigureLine> match =
+      FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, view.separator);
+  const CheckView edited = CheckViewOverBand(view, {140, 148, 5});
+  ASSERT_EQ(edited.report.sweep.size(), 5u);
+  EXPECT_EQ(edited.report.sweep.back().f, 148);
+  EXPECT_EQ(edited.report.coils.l.figures.turns, -1);
+  EXPECT_EQ(edited.match.size(), match.size());
+  for (std::size_t i = 0; i < match.size(); ++i) EXPECT_EQ(edited.match[i].text, match[i].text);
+}
+
 }  // namespace
 }  // namespace brevanto::testing
