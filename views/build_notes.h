@@ -21,6 +21,14 @@ inline std::string LossesHeading(std::string_view po) {
 inline constexpr std::string_view kNoLossesLine =
     "Con questi valori le perdite non si possono calcolare";
 
+// Above the lines of refused boxes, under the figures they would feed.
+inline constexpr std::string_view kFiguresOfEarlierValues =
+    "Cifre degli ultimi valori validi, non di quelli scritti:";
+
+// "—" in the rows of whole turns: the turns found are whole already.
+inline constexpr std::string_view kNoWholeTurnsNote =
+    "«—» nelle spire intere: le spire trovate sono già intere.";
+
 inline constexpr std::string_view kNearSelfResonanceWarning =
     "La bobina è vicina alla sua autorisonanza: a f non si comporta più da induttanza";
 inline constexpr std::string_view kRfcCapacitiveWarning =
@@ -64,15 +72,11 @@ inline constexpr std::string_view kLossesNote =
     "dalla classe di funzionamento e non è compresa; la sua parte minima, con almeno Ic picco "
     "come in classe A, è indicata a parte.";
 
-// Why there are no losses when a coil gives none: "… L …".
-inline std::string CoilWithoutLossLine(std::string_view part, bool above_self_resonance) {
-  if (above_self_resonance) {
-    return "La bobina " + std::string(part) +
-           " supera la sua autorisonanza a f: non ha le perdite di un'induttanza, e le perdite "
-           "della rete non si possono calcolare";
-  }
+// Why there are no losses with a coil above its self-resonance.
+inline std::string AboveSelfResonanceLossLine(std::string_view part) {
   return "La bobina " + std::string(part) +
-         " non si può avvolgere: senza il suo Qu misurato le perdite non si possono calcolare";
+         " supera la sua autorisonanza a f: non ha le perdite di un'induttanza, e le perdite "
+         "della rete non si possono calcolare";
 }
 
 }  // namespace brevanto
