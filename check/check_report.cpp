@@ -16,6 +16,7 @@ CheckReport RunPrepared(const Design& design, const Band& band) {
   report.coils = WindCoils(design);
   report.filter = FilterReportOf(design, band);
   if (report.stress) {
+    report.coils.rfc_supply = ChokeSupplyAt(design, *report.stress, report.coils.rfc);
     const std::optional<double> filter_w =
         design.network.ladder ? report.filter->parts_loss_w : std::optional<double>(0.0);
     report.losses = LossesAt(design, *report.stress, report.coils, filter_w);

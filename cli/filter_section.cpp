@@ -114,7 +114,8 @@ void FilterJson(formats::JsonWriter& json, const DesignRun& run) {
     if (filter::IsCapacitor(k)) {
       json.Number("coil", std::nullopt);
     } else {
-      WoundCoilJson(json, "coil", r.coils[i / 2]);
+      WoundCoilJson(json, "coil", {run.design->filter->spec.coil_geometry, std::nullopt},
+                    r.coils[i / 2]);
     }
     json.EndObject();
   }

@@ -109,13 +109,14 @@ CoilRuleRefusal CoilRuleLine(coil::InputRule rule, const std::array<std::string,
   switch (rule) {
     case coil::InputRule::kWireNotPositive: return {0, names[0] + " deve essere maggiore di 0"};
     case coil::InputRule::kFormerNotPositive: return {1, names[1] + " deve essere maggiore di 0"};
+    case coil::InputRule::kPitchNotPositive: return {2, names[2] + " deve essere maggiore di 0"};
     case coil::InputRule::kPitchBelowWire:
       return {2, names[2] +
                      " non può essere minore del diametro del filo: le spire si sovrapporrebbero"};
-    case coil::InputRule::kPitchNotBelowTurn:
+    case coil::InputRule::kPitchAboveDiameter:
       return {2, names[2] +
-                     " deve essere minore della circonferenza di una spira, "
-                     "π·(Ø supporto + Ø filo)"};
+                     " non può superare il diametro medio della spira, Ø supporto + Ø filo: "
+                     "oltre, l'avvolgimento non è più un solenoide"};
     case coil::InputRule::kQualityNotPositive:
     case coil::InputRule::kKept: break;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "check/match.h"
 #include "check/network.h"
 #include "entry/field_names.h"
 #include "views/design_from_fields.h"
@@ -136,9 +137,16 @@ CheckView CheckViewFilteredWith(CheckView view, const FilterValues& filter) {
 CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
   if (!view || !check::IsValidBand(band)) return view;
   view.band = band;
-  Analyse(view);
-  // The filter is designed from the band: its parts, and so their losses, follow it.
-  if (view.design.filter || view.design.losses_in_response) ShowBuild(view);
+  if (view.design.filter) {
+    // The filter is designed from the band: every figure of the chain, its parts and their
+    // losses follow it.
+    Analyse(view);
+    ShowBuild(view);
+    return view;
+  }
+  // Only the sweep depends on the band: the figures at f, the harmonics, the stress and the
+  // coils wound for the design stay as they are.
+  view.report.sweep = check::Sweep(view.design, band);
   return view;
 }
 

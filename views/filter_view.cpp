@@ -42,7 +42,7 @@ std::vector<FigureLine> Summary(const filter::FilterDesign& d, const check::Filt
   return lines;
 }
 
-std::string Winding(const coil::WoundCoil& wound, std::string_view s) {
+std::string Winding(const coil::WoundCoil& wound, double target_nh, std::string_view s) {
   if (!wound) return std::string(CoilReasonLine(wound.reason));
   const coil::CoilFigures& c = wound.figures;
   std::string text = FixedNumber(c.turns, 2, s) + " spire";
@@ -50,7 +50,7 @@ std::string Winding(const coil::WoundCoil& wound, std::string_view s) {
   for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
     const std::optional<coil::WholeTurns>& alternative = c.*place.alternative;
     if (!alternative) continue;
-    whole += (whole.empty() ? "" : "; ") + WholeTurnsText(*alternative, s);
+    whole += (whole.empty() ? "" : "; ") + WholeTurnsText(*alternative, target_nh, s);
   }
   if (!whole.empty()) text += " (" + whole + ")";
   text += ", Qu " + FigureText(c.qu, NumberKind::kWhole, s);
@@ -67,7 +67,7 @@ std::vector<FilterElementView> Elements(const filter::FilterDesign& d, const che
                         Result(d.built.elements[i], s),
                         filter::IsCapacitor(k) ? "pF" : "nH",
                         {}};
-    if (!filter::IsCapacitor(k)) e.winding = Winding(r.coils[i / 2], s);
+    if (!filter::IsCapacitor(k)) e.winding = Winding(r.coils[i / 2], d.built.elements[i], s);
     elements.push_back(std::move(e));
   }
   return elements;
@@ -104,9 +104,8 @@ std::vector<std::string> Warnings(const check::Design& design, const check::Filt
       warnings.push_back(part + ": " + std::string(CoilReasonLine(c.reason)));
       continue;
     }
-    for (const std::string_view warning :
-         WoundCoilWarnings(c, design.filter->spec.coil_geometry, design.f)) {
-      warnings.push_back(part + ": " + std::string(warning));
+    for (std::string& warning : WoundCoilWarnings(part, c, design.f, s)) {
+      warnings.push_back(std::move(warning));
     }
     const int k = static_cast<int>(2 * i + 2);
     if (std::find(r.self_resonant.begin(), r.self_resonant.end(), k) != r.self_resonant.end()) {

@@ -10,7 +10,6 @@
 #include "check/network.h"
 #include "check/s_parameters.h"
 #include "check/spurious_limit.h"
-#include "coil/coil.h"
 #include "worked_designs.h"
 
 namespace brevanto::check {
@@ -192,19 +191,10 @@ namespace brevanto::check {
 namespace {
 
 // The figures where a coil of docs/coil.md enters, to 1e-6: the filter's coils wound, their
-// losses and the chain's totals, and the responses with the losses in them. They assume the
-// coils' inductance is the helix's own.
+// losses and the chain's totals, and the responses with the losses in them.
 constexpr double kCoil = 1e-6;
 
-// True once coil/ winds the helix of docs/coil.md: 1.0 mm wire on a 6 mm former at a 2.0 mm
-// pitch takes 4.18454419 turns for Lf2 of the typical use.
-bool CoilsAreTheHelix() {
-  const coil::WoundCoil c = coil::WindCoil({1.0, 6, 2.0}, 68.7328071, 144, std::nullopt);
-  return c && std::abs(c.figures.turns - 4.18454419) < 1e-5;
-}
-
 TEST(FilterChainCoils, TypicalUseCoilsAndLosses) {
-  if (!CoilsAreTheHelix()) GTEST_SKIP() << "awaiting the helix's own inductance in coil/";
   const CheckReport r = RunCheck(WithFilter(testing::TypicalParallel()), kFilterBand);
   ASSERT_TRUE(r.filter && r.losses);
   const FilterReport& f = *r.filter;
@@ -228,7 +218,6 @@ TEST(FilterChainCoils, TypicalUseCoilsAndLosses) {
 }
 
 TEST(FilterChainCoils, TypicalUseWithTheLossesInTheResponse) {
-  if (!CoilsAreTheHelix()) GTEST_SKIP() << "awaiting the helix's own inductance in coil/";
   Design d = WithFilter(testing::TypicalParallel());
   d.losses_in_response = true;
   const CheckReport r = RunCheck(d, kFilterBand);
@@ -246,7 +235,6 @@ TEST(FilterChainCoils, TypicalUseWithTheLossesInTheResponse) {
 }
 
 TEST(FilterChainCoils, FiftyMegahertzTotalLoss) {
-  if (!CoilsAreTheHelix()) GTEST_SKIP() << "awaiting the helix's own inductance in coil/";
   Design d;
   d.transistor = {TransistorModel::ParallelModel, 2.5, -400, 0, 0};
   d.f = 50;

@@ -96,6 +96,39 @@ TEST(FilterJson, TheTypicalUsesWorkedFigures) {
   ExpectFigure(90.9850265, check["harmonics"].toArray()[0].toObject()["attenuation_db"]);
 }
 
+// Where a coil enters, to 1e-6: the filter's coils wound, the chain's losses, and the
+// responses with the losses in them.
+TEST(FilterJson, TheFiguresWhereACoilEnters) {
+  const QJsonObject check = Json(kTypical + QStringList{"--filtro"})["check"].toObject();
+  const QJsonArray elements = check["filter"].toObject()["elements"].toArray();
+  const QJsonObject lf2 = elements[1].toObject()["coil"].toObject();
+  const QJsonObject lf4 = elements[3].toObject()["coil"].toObject();
+  ExpectFigure(4.18454419, lf2["turns"]);
+  ExpectFigure(398.907250, lf2["qu"]);
+  ExpectFigure(4.58418954, lf4["turns"]);
+  ExpectFigure(409.015716, lf4["qu"]);
+  const QJsonObject losses = check["losses"].toObject();
+  EXPECT_NEAR(losses["total_w"].toDouble(), 0.625211432, 0.625211432e-6);
+  EXPECT_NEAR(losses["efficiency"].toDouble(), 0.941157742, 0.941157742e-6);
+  EXPECT_NEAR(losses["insertion_loss_db"].toDouble(), 0.263375809, 0.263375809e-6);
+  EXPECT_NEAR(check["filter"].toObject()["parts"].toArray()[3].toObject()["loss_w"].toDouble(),
+              0.0757134274, 0.0757134274e-6);
+  EXPECT_FALSE(check.contains("losses_in_response"));
+
+  const QJsonObject lossy =
+      Json(kTypical + QStringList{"--filtro", "--perdite"})["check"].toObject();
+  EXPECT_EQ(lossy["losses_in_response"].toBool(), true);
+  const QJsonObject at_f = lossy["sweep"].toArray()[0].toObject();
+  EXPECT_NEAR(at_f["return_loss_db"].toDouble(), 39.1215465, 39.1215465e-6);
+  const QJsonObject retuned = lossy["filter"].toObject()["retuned"].toObject();
+  EXPECT_NEAR(retuned["c1_pf"].toDouble(), 46.5291872, 46.5291872e-6);
+  EXPECT_NEAR(retuned["c2_pf"].toDouble(), 56.9348130, 56.9348130e-6);
+  EXPECT_NEAR(retuned["return_loss_db"].toDouble(), 35.5965328, 35.5965328e-6);
+  EXPECT_NEAR(
+      lossy["filter"].toObject()["harmonics"].toArray()[0].toObject()["chain_db"].toDouble(),
+      90.7297223, 90.7297223e-6);
+}
+
 TEST(FilterJson, TheLinesOfAShortOrderAndOfTheSeries) {
   QJsonObject filter = Json(kTypical + QStringList{"--filtro", "--filtro-ordine", "5"})["check"]
                            .toObject()["filter"]
