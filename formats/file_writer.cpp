@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -63,6 +64,24 @@ void NameTemporary(const std::string& path) {
   std::atomic_signal_fence(std::memory_order_release);
   temporary_named = 1;
 }
+
+// The signals that end a program with the temporary file removed are held back between
+// the call that gives the file its name and NameTemporary, so that none comes between.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
 
 void ForgetTemporary() {
   temporary_named = 0;
@@ -193,6 +212,7 @@ std::optional<std::string> LinkUnderTemporaryName(int descriptor, const std::str
   const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temporary = TemporaryName(path);
+    const EndingSignalsHeld held;
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       NameTemporary(temporary);
       return temporary;
@@ -249,13 +269,16 @@ std::optional<std::string> WriteThroughTemporary(const std::string& path, std::s
                                                  mode_t mode, const struct stat* old_file) {
   int descriptor = -1;
   std::string temporary;
-  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    temporary = TemporaryName(path);
-    descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor < 0 && errno != EEXIST) break;
+  {
+    const EndingSignalsHeld held;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+      temporary = TemporaryName(path);
+      descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (descriptor < 0 && errno != EEXIST) break;
+    }
+    if (descriptor < 0) return SystemReason(errno);
+    NameTemporary(temporary);
   }
-  if (descriptor < 0) return SystemReason(errno);
-  NameTemporary(temporary);
   bool done = FillFile(descriptor, text, mode, path, old_file);
   int error = errno;
   if (::close(descriptor) != 0 && done) {
