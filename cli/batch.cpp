@@ -275,15 +275,17 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
 
 // Rows go to the threads a few at a time, so that handing them over costs little beside
 // running them; a batch of rows is also sent as soon as the input holds no more whole row,
-// so that rows typed one by one are answered one by one. About 2 * kRowsInFlight rows are
-// between being read and being written, whatever the number of threads: fewer rows a batch
-// with more threads, so memory stays bounded.
+// so that rows typed one by one are answered one by one. Each thread has about two batches
+// in flight: past 16 threads the batches are smaller, so that no more than about
+// 2 * kRowsInFlight rows are between being read and being written at any number of threads.
 constexpr std::size_t kRowsInFlight = 4096;
+constexpr std::size_t kMostRowsPerBatch = 256;
 constexpr std::size_t kFewestRowsPerBatch = 16;
 constexpr std::size_t kBytesPerBatch = 64 * 1024;
 
 std::size_t RowsPerBatch(unsigned threads) {
-  return std::max(kFewestRowsPerBatch, kRowsInFlight / std::max(threads, 1u));
+  return std::clamp(kRowsInFlight / std::max(threads, 1u), kFewestRowsPerBatch,
+                    kMostRowsPerBatch);
 }
 
 struct RowBatch {

@@ -16,6 +16,7 @@
 
 #include <QtGlobal>
 
+#include "cli/batch.h"
 #include "formats/file_writer.h"
 
 namespace brevanto::cli {
@@ -50,12 +51,13 @@ void SetUpSignals() {
   }
 }
 
-// Each of malloc's arenas takes 64 MiB of address space (128 MiB while it is being made),
-// and by default there are up to eight a processor; a thread that finds no arena shares
-// one. Eight are enough for the batch's threads to rarely wait for each other; under a
-// limit of address space, only as many as fit, since an arena that cannot be made sends
-// every allocation of its thread to mmap, a hundred times slower.
-constexpr std::size_t kMostArenas = 8;
+// Each of malloc's arenas takes 64 MiB of address space (128 MiB while it is being made)
+// and keeps some memory of its own; by default there are up to eight a processor. The
+// batch's threads get one each, so that they rarely wait for each other, up to
+// kMostArenas, past which they share. Under a limit of address space there are only as
+// many as fit: an arena that cannot be made sends every allocation of its thread to mmap,
+// a hundred times slower.
+constexpr std::size_t kMostArenas = 16;
 constexpr unsigned long long kArenaSpace = 128ull * 1024 * 1024;
 
 std::size_t ArenasThatFit() {
@@ -78,7 +80,9 @@ std::size_t ArenasThatFit() {
 }
 
 void BoundMemory() {
-  ::mallopt(M_ARENA_MAX, static_cast<int>(ArenasThatFit()));
+  // The main thread's, the reading thread's and one for each thread of rows.
+  const std::size_t wanted = std::size_t{BatchThreads()} + 2;
+  ::mallopt(M_ARENA_MAX, static_cast<int>(std::min(wanted, ArenasThatFit())));
   pthread_attr_t threads;
   if (::pthread_attr_init(&threads) != 0) return;
   if (::pthread_attr_setstacksize(&threads, kThreadStack) == 0) {
