@@ -284,8 +284,7 @@ constexpr std::size_t kFewestRowsPerBatch = 16;
 constexpr std::size_t kBytesPerBatch = 64 * 1024;
 
 std::size_t RowsPerBatch(unsigned threads) {
-  return std::clamp(kRowsInFlight / std::max(threads, 1u), kFewestRowsPerBatch,
-                    kMostRowsPerBatch);
+  return std::clamp(kRowsInFlight / std::max(threads, 1u), kFewestRowsPerBatch, kMostRowsPerBatch);
 }
 
 struct RowBatch {
