@@ -124,10 +124,12 @@ const FaultCase kCases[] = {
      "2>/dev/null",
      128 + 1, "", "[ \"$(ls -A | wc -l)\" = 3 ]", Needs::kStrace},
 
-    // Fewer processes than threads: the batch goes on with those it can start.
+    // Fewer processes than threads: the batch goes on with those it can start. (The leak
+    // checker needs a thread of its own at the end, so it is left out here.)
     {"FewerThreadsThanAsked",
      "chmod 0777 . && printf 'f,rl,cl\\n144,5.5,-118\\n150,5.5,-118\\n' > righe.csv",
-     "BREVANTO_THREADS=15 setpriv --reuid=nobody --regid=nogroup --clear-groups "
+     "BREVANTO_THREADS=15 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 setpriv "
+     "--reuid=nobody --regid=nogroup --clear-groups "
      "prlimit --nproc=1 \"$CLI\" --csv righe.csv",
      0, "", "[ \"$(wc -l < out.txt)\" = 3 ]", Needs::kNobody},
     // Little address space: no slower than twice the usual, or status 3.
