@@ -25,9 +25,11 @@
 #include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "ui/build_panel.h"
+#include "ui/chart_choice.h"
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
+#include "ui/smith_panel.h"
 #include "views/band_reading.h"
 #include "views/field_figures.h"
 
@@ -169,7 +171,8 @@ void CheckWindow::BuildLayout() {
   reflection_chart_ = new charts::ReflectionChart;
   SetChart(*reflection_, reflection_chart_);
   charts->addWidget(return_loss_, 1);
-  charts->addWidget(reflection_, 1);
+  match_chart_ = new ChartChoice(reflection_, figures_);
+  charts->addWidget(match_chart_, 1);
   figures->addLayout(charts, 1);
 
   BuildTables(*figures);
@@ -331,6 +334,7 @@ void CheckWindow::ShowFigures() {
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
+  match_chart_->Smith().Plot(view_.design, view_.band, view_.separator);
   const QString band =
       QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
   return_loss_->setAccessibleDescription(

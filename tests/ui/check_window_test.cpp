@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
@@ -118,6 +119,7 @@ class CheckWindowTest : public QObject {
   void buildRefused_data();
   void buildRefused();
   void buildKeptBetweenRuns();
+  void matchChartChoiceKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
@@ -189,6 +191,7 @@ void CheckWindowTest::init() {
   dialogs_ = {};
   // Each test starts from the parts' initial texts, whatever the one before kept.
   brevanto::ui::StoreBuildTexts(brevanto::InitialBuildTexts());
+  brevanto::ui::StoreSmithChartShown(true);
   folder_ = std::make_unique<QTemporaryDir>();
   Dialogs().ask_save_path = [this](QWidget*, const FileKind& kind) {
     dialogs_.asked << kind;
@@ -646,7 +649,9 @@ void CheckWindowTest::chartsShowTheFocus() {
   Opener()->OpenCheck();
   Check()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Check()));
-  for (const char* name : {"returnLossChart", "reflectionChart"}) {
+  for (const char* name : {"returnLossChart", "smithChart", "reflectionChart"}) {
+    // The polar chart is the second choice of the match's chart.
+    if (QString(name) == "reflectionChart") InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
     auto* chart = InCheck<QWidget>(name);
     auto edge = [chart] { return chart->grab().toImage().pixelColor(0, chart->height() / 2); };
     InCheck<QWidget>("bandFrom")->setFocus();
@@ -921,6 +926,34 @@ void CheckWindowTest::buildKeptBetweenRuns() {
   QCOMPARE(Cell("coil_rfc", 5), QStringLiteral("120"));
   QCOMPARE(Check()->size(), QSize(1000, 720));
 
+  Check()->close();
+}
+
+// The first page opens on the Smith chart of the design held; the polar chart, once chosen,
+// is what the next run opens on.
+void CheckWindowTest::matchChartChoiceKeptBetweenRuns() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  auto* smith = InCheck<QWidget>("smithChart");
+  QVERIFY(smith->isVisible());
+  QVERIFY(!InCheck<QWidget>("reflectionChart")->isVisible());
+  QVERIFY(smith->accessibleDescription().startsWith(
+      QStringLiteral("Zload 4,082 − j2,390 Ω e Zt* 4,090 − j2,402 Ω a 144 MHz")));
+  // The reading beside the chart follows the keyboard.
+  smith->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(smith, Qt::Key_End);
+  QVERIFY(InCheck<QLabel>("smithReading")
+              ->text()
+              .startsWith(QStringLiteral("P4 = Zload: Z 4,082 − j2,390 Ω")));
+  InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
+  QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
+  Check()->close();
+
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
+  QVERIFY(!InCheck<QWidget>("smithChart")->isVisible());
   Check()->close();
 }
 

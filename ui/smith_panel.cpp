@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/smith_panel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "charts/smith_chart.h"
+
+namespace brevanto::ui {
+
+namespace {
+
+const QString kReadingHint =
+    QStringLiteral("Puntare la carta, o darle il fuoco e usare le frecce, per leggere P0 … P4.");
+
+}  // namespace
+
+SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("smithPanel"));
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  chart_ = new charts::SmithChart(this);
+  outer->addWidget(chart_, 1);
+
+  auto* side = new QWidget(this);
+  side->setMaximumWidth(260);
+  side_ = new QVBoxLayout(side);
+  side_->setContentsMargins(0, 0, 0, 0);
+  whole_ = new QPushButton(QStringLiteral("Carta &intera"), side);
+  whole_->setObjectName(QStringLiteral("smithWhole"));
+  whole_->setCheckable(true);
+  whole_->setAutoDefault(false);
+  whole_->setToolTip(
+      QStringLiteral("La carta intera, o lo zoom sul percorso (anche con la rotella)"));
+  admittance_ = new QCheckBox(QStringLiteral("Griglia delle a&mmettenze"), side);
+  admittance_->setObjectName(QStringLiteral("smithAdmittance"));
+  reading_ = new QLabel(kReadingHint, side);
+  reading_->setObjectName(QStringLiteral("smithReading"));
+  reading_->setAccessibleName(QStringLiteral("Lettura sulla carta di Smith"));
+  reading_->setWordWrap(true);
+  reading_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  reading_->setFocusPolicy(Qt::TabFocus);
+  reading_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  reading_->setMargin(4);
+  reading_->setMinimumHeight(reading_->fontMetrics().lineSpacing() * 5);
+  reading_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  side_->addWidget(whole_);
+  side_->addWidget(admittance_);
+  side_->addWidget(reading_);
+  outer->addWidget(side);
+
+  connect(whole_, &QPushButton::toggled, chart_, &charts::SmithChart::ShowWhole);
+  connect(chart_, &charts::SmithChart::WholeChanged, whole_, [this](bool whole) {
+    const QSignalBlocker quiet(whole_);
+    whole_->setChecked(whole);
+  });
+  connect(admittance_, &QCheckBox::toggled, chart_, &charts::SmithChart::ShowAdmittance);
+  connect(chart_, &charts::SmithChart::ReadingChanged, reading_,
+          [this](const QString& text) { reading_->setText(text.isEmpty() ? kReadingHint : text); });
+}
+
+void SmithPanel::Plot(const check::Design& design, const check::Band& band,
+                      std::string_view separator) {
+  chart_->Plot(design, band, separator);
+}
+
+}  // namespace brevanto::ui
