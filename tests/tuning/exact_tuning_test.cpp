@@ -5,6 +5,7 @@
 
 #include "check/worked_designs.h"
 #include "support/three_digits.h"
+#include "tuning/worked_tuning.h"
 
 namespace brevanto::tuning {
 namespace {
@@ -12,31 +13,17 @@ namespace {
 using check::testing::RoundsTo;
 using check::testing::TypicalParallel;
 using check::testing::TypicalSeries;
-
-// The 50 MHz driver of docs/tuning.md.
-check::Design Driver() {
-  check::Design d;
-  d.transistor = {TransistorModel::ParallelModel, 40, 20, 0, 0};
-  d.f = 50;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 891;
-  d.l = 1010;
-  d.c1 = 10.8;
-  d.c2 = 32.1;
-  d.po = 1;
-  return d;
-}
+using tuning::testing::Driver;
 
 TEST(ExactTuning, TheDesignItselfTunesToTheCalculatorsOwnMatch) {
   const ExactTuning t = TuneExactly(TypicalParallel(), {}, 144);
   ASSERT_TRUE(t.Matched());
-  EXPECT_TRUE(testing::ShowsAs(t.c1, 46.4));
-  EXPECT_TRUE(testing::ShowsAs(t.c2, 57.2));
+  EXPECT_TRUE(brevanto::testing::ShowsAs(t.c1, 46.4));
+  EXPECT_TRUE(brevanto::testing::ShowsAs(t.c2, 57.2));
   const ExactTuning s = TuneExactly(TypicalSeries(), {}, 144);
   ASSERT_TRUE(s.Matched());
-  EXPECT_TRUE(testing::ShowsAs(s.c1, 62.1));
-  EXPECT_TRUE(testing::ShowsAs(s.c2, 64.6));
+  EXPECT_TRUE(brevanto::testing::ShowsAs(s.c1, 62.1));
+  EXPECT_TRUE(brevanto::testing::ShowsAs(s.c2, 64.6));
 }
 
 // The builds where the typical use's C1* takes its least and its largest value over the grid.
