@@ -42,8 +42,11 @@ void SmithChart::Plot(const check::Design& design, const check::Band& band,
                       std::string_view separator) {
   const bool whole = Whole() && drawing_.ro != 0;
   std::optional<SmithPath> settings = std::move(drawing_.settings);
+  design_ = design;
+  band_ = band;
   drawing_ = SmithDrawingOf(design, band, separator);
   drawing_.settings = std::move(settings);
+  if (spread_shown_) drawing_.spread = SpreadOf(design, band, spread_);
   view_.window = whole ? kWholeWindow : PathWindow(drawing_);
   view_.pointer.reset();
   if (view_.selected >= 0) SetReading(NodeReading(drawing_, view_.selected));
@@ -66,6 +69,14 @@ void SmithChart::ShowWhole(bool whole) {
 
 void SmithChart::ShowAdmittance(bool shown) {
   view_.admittance = shown;
+  update();
+}
+
+void SmithChart::ShowSpread(bool shown, const tuning::TuningInputs& inputs) {
+  spread_shown_ = shown;
+  spread_ = inputs;
+  drawing_.spread =
+      shown && drawing_.ro != 0 ? SpreadOf(design_, band_, spread_) : std::vector<SmithNode>();
   update();
 }
 

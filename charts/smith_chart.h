@@ -34,6 +34,8 @@ class SmithChart final : public QWidget {
   bool Whole() const { return view_.window == kWholeWindow; }
   void ShowWhole(bool whole);
   void ShowAdmittance(bool shown);
+  // Zt* of the grid's transistors, with the spread given.
+  void ShowSpread(bool shown, const tuning::TuningInputs& inputs = {});
   // The node the keyboard stands on (−1: none), and its reading.
   void SelectNode(int index);
   QString Reading() const { return reading_; }
@@ -55,6 +57,10 @@ class SmithChart final : public QWidget {
   void SetReading(const QString& text);
   void Describe();
 
+  check::Design design_;
+  check::Band band_;
+  bool spread_shown_ = false;
+  tuning::TuningInputs spread_;
   SmithDrawing drawing_;
   SmithView view_;
   QString reading_;

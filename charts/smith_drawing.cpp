@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "charts/chart_sweep.h"
+#include "check/impedance.h"
 #include "formats/utf8.h"
+#include "tuning/build_grid.h"
+#include "tuning/exact_tuning.h"
 #include "views/smith_texts.h"
 
 namespace brevanto::charts {
@@ -106,6 +109,28 @@ SmithDrawing SmithDrawingOf(const check::Design& design, const check::Band& band
     drawing.summary = QStringLiteral("Nessun percorso: la rete non ha un'impedenza finita a f.");
   }
   return drawing;
+}
+
+std::vector<SmithNode> SpreadOf(const check::Design& design, const check::Band& band,
+                                const tuning::TuningInputs& inputs) {
+  std::vector<SmithNode> spread;
+  if (!check::IsValidBand(band)) return spread;
+  const tuning::GridLevels levels = tuning::LevelsOf(design, band, inputs);
+  for (const double rl : levels.rl) {
+    for (const double cl : levels.cl) {
+      tuning::BuildFactors factors;
+      factors.rl = rl;
+      factors.cl = cl;
+      const std::optional<Complex> zt =
+          check::TransistorImpedanceAt(tuning::BuildDesign(design, factors), design.f);
+      if (!zt) continue;
+      const Complex conjugate{zt->re, -zt->im};
+      if (const std::optional<QPointF> gamma = GammaOf(conjugate, design.ro)) {
+        spread.push_back({conjugate, *gamma});
+      }
+    }
+  }
+  return spread;
 }
 
 QRectF PathWindow(const SmithDrawing& drawing) {

@@ -17,6 +17,7 @@
 #include "calc/complex.h"
 #include "check/design.h"
 #include "check/match_path.h"
+#include "tuning/tuning_inputs.h"
 
 namespace brevanto::charts {
 
@@ -54,7 +55,10 @@ struct SmithDrawing {
   std::vector<std::vector<QPointF>> zload_trace;
   std::vector<std::vector<QPointF>> zt_trace;
   std::vector<SmithCircle> circles;  // VSWR 1.5, 2, 3 about the design's Zt*
-  QString summary;                   // the path in one line, for a screen reader
+  // Zt* at f of the transistors of the spread's grid (RL and CL or XL at each level), when
+  // the spread is shown.
+  std::vector<SmithNode> spread;
+  QString summary;  // the path in one line, for a screen reader
 };
 
 // The drawing of the design over the band.
@@ -63,6 +67,10 @@ SmithDrawing SmithDrawingOf(const check::Design& design, const check::Band& band
 
 // A path of a network (the design, or the design with its trimmers as set) at f.
 std::optional<SmithPath> SmithPathOf(const check::Design& design, double f);
+
+// Zt* at f of each transistor of the grid of the spread, RL's levels by CL's (or XL's).
+std::vector<SmithNode> SpreadOf(const check::Design& design, const check::Band& band,
+                                const tuning::TuningInputs& inputs);
 
 // Γ against Ro of an impedance; nothing where it has none.
 std::optional<QPointF> GammaOf(Complex z, double ro);

@@ -3,7 +3,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
@@ -61,6 +60,10 @@ std::vector<LegendEntry> LegendOf(const SmithDrawing& drawing) {
   QPen circles(kCircles, 1);
   circles.setStyle(Qt::DashLine);
   entries.push_back({QStringLiteral("ROS 1,5, 2, 3 rispetto a Zt"), circles});
+  if (!drawing.spread.empty()) {
+    entries.push_back({QStringLiteral("Zt* dei transistor dello scarto"),
+                       QPen(DesignMarkerColour().lighter(140), 5, Qt::DotLine, Qt::RoundCap)});
+  }
   if (drawing.settings) {
     QPen settings(SettingsColour(), 2);
     settings.setStyle(Qt::DashLine);
@@ -212,11 +215,32 @@ void Dot(QPainter& painter, const QPointF& at, double radius, const QColor& fill
   painter.setBrush(Qt::NoBrush);
 }
 
+// The runs of a line that fall inside the window, each with one point beyond either end,
+// so that a zoomed chart strokes only what shows.
+std::vector<QPolygonF> VisibleRuns(const SmithFrame& frame, const std::vector<QPointF>& gamma) {
+  const QRectF window = frame.Window();
+  std::vector<QPolygonF> runs;
+  bool open = false;
+  for (std::size_t k = 0; k < gamma.size(); ++k) {
+    const bool near = window.contains(gamma[k]) ||
+                      (k + 1 < gamma.size() && window.contains(gamma[k + 1])) ||
+                      (k > 0 && window.contains(gamma[k - 1]));
+    if (!near) {
+      open = false;
+      continue;
+    }
+    if (!open) runs.emplace_back();
+    runs.back().append(frame.ToPage(gamma[k]));
+    open = true;
+  }
+  return runs;
+}
+
 void DrawGrid(QPainter& painter, const SmithFrame& frame, const std::vector<GridLine>& lines,
               const QColor& colour) {
   for (const GridLine& line : lines) {
     painter.setPen(QPen(line.value == 1 ? kAxis : colour, line.value == 1 ? 1 : 0.8));
-    painter.drawPolyline(OnPage(frame, line.gamma));
+    for (const QPolygonF& run : VisibleRuns(frame, line.gamma)) painter.drawPolyline(run);
   }
 }
 
@@ -225,8 +249,9 @@ void GridLabels(QPainter& painter, Places& places, const SmithFrame& frame,
   const QFontMetricsF metrics(painter.font());
   for (const GridLine& line : lines) {
     const QSizeF size(metrics.horizontalAdvance(line.label) + 4, metrics.height());
-    for (const QPointF& place : line.label_places) {
-      const QPointF at = frame.ToPage(place);
+    // Every other place: neighbours differ by less than a label's height.
+    for (std::size_t k = 0; k < line.label_places.size(); k += 2) {
+      const QPointF at = frame.ToPage(line.label_places[k]);
       const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
       if (!places.Free(box)) continue;
       places.Take(box);
@@ -291,13 +316,12 @@ void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF&
   const std::vector<GridLine> admittance =
       view.admittance ? GridLines(frame, true, kGridGap, separator) : std::vector<GridLine>();
 
+  // Every grid line lies inside the chart's circle by its making: no clip to the circle,
+  // which would slow every stroke.
   painter.save();
   painter.setClipRect(layout.chart);
   const QPointF centre = frame.ToPage(QPointF(0, 0));
   const double rim = frame.Scale();
-  QPainterPath disk;
-  disk.addEllipse(centre, rim, rim);
-  painter.setClipPath(disk, Qt::IntersectClip);
   DrawGrid(painter, frame, admittance, kAdmittance.lighter(130));
   DrawGrid(painter, frame, impedance, kGrid);
   painter.setPen(QPen(kAxis, 1));
@@ -330,6 +354,9 @@ void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF&
     painter.drawPolyline(OnPage(frame, stretch));
   }
 
+  for (const SmithNode& transistor : drawing.spread) {
+    Dot(painter, frame.ToPage(transistor.gamma), 2.5, Qt::white, DesignMarkerColour().lighter(140));
+  }
   if (drawing.design) DrawPath(painter, frame, *drawing.design, false);
   if (drawing.settings) DrawPath(painter, frame, *drawing.settings, true);
 
@@ -338,8 +365,8 @@ void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF&
   auto marker_box = [](const QPointF& at) { return QRectF(at - QPointF(5, 5), QSizeF(10, 10)); };
   // The lines of the paths and traces keep their names off them too.
   auto take_line = [&places, &frame](const std::vector<QPointF>& line) {
-    for (std::size_t k = 0; k < line.size(); k += 3) {
-      places.Take(QRectF(frame.ToPage(line[k]) - QPointF(3, 3), QSizeF(6, 6)));
+    for (std::size_t k = 0; k < line.size(); k += 5) {
+      places.Take(QRectF(frame.ToPage(line[k]) - QPointF(4, 4), QSizeF(8, 8)));
     }
   };
   for (const std::optional<SmithPath>* path : {&drawing.design, &drawing.settings}) {

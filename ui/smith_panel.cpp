@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "charts/smith_chart.h"
+#include "ui/tuning_panel.h"
 
 namespace brevanto::ui {
 
@@ -27,8 +28,8 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
 
   auto* side = new QWidget(this);
   side->setMaximumWidth(260);
-  side_ = new QVBoxLayout(side);
-  side_->setContentsMargins(0, 0, 0, 0);
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
   whole_ = new QPushButton(QStringLiteral("Carta &intera"), side);
   whole_->setObjectName(QStringLiteral("smithWhole"));
   whole_->setCheckable(true);
@@ -37,6 +38,11 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
       QStringLiteral("La carta intera, o lo zoom sul percorso (anche con la rotella)"));
   admittance_ = new QCheckBox(QStringLiteral("Griglia delle a&mmettenze"), side);
   admittance_->setObjectName(QStringLiteral("smithAdmittance"));
+  spread_ = new QCheckBox(QStringLiteral("&Transistor dello scarto"), side);
+  spread_->setObjectName(QStringLiteral("smithSpread"));
+  spread_->setToolTip(
+      QStringLiteral("Zt* a f dei transistor della griglia: RL e CL (o XL) a "
+                     "ciascun livello dello scarto"));
   reading_ = new QLabel(kReadingHint, side);
   reading_->setObjectName(QStringLiteral("smithReading"));
   reading_->setAccessibleName(QStringLiteral("Lettura sulla carta di Smith"));
@@ -47,9 +53,12 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   reading_->setMargin(4);
   reading_->setMinimumHeight(reading_->fontMetrics().lineSpacing() * 5);
   reading_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  side_->addWidget(whole_);
-  side_->addWidget(admittance_);
-  side_->addWidget(reading_);
+  tuning_ = new TuningPanel(side);
+  column->addWidget(whole_);
+  column->addWidget(admittance_);
+  column->addWidget(spread_);
+  column->addWidget(reading_);
+  column->addWidget(tuning_, 1);
   outer->addWidget(side);
 
   connect(whole_, &QPushButton::toggled, chart_, &charts::SmithChart::ShowWhole);
@@ -58,6 +67,10 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
     whole_->setChecked(whole);
   });
   connect(admittance_, &QCheckBox::toggled, chart_, &charts::SmithChart::ShowAdmittance);
+  connect(spread_, &QCheckBox::toggled, this,
+          [this](bool shown) { chart_->ShowSpread(shown, inputs_); });
+  connect(tuning_, &TuningPanel::SettingsChanged, this,
+          [this] { chart_->ShowSettings(tuning_->Settings()); });
   connect(chart_, &charts::SmithChart::ReadingChanged, reading_,
           [this](const QString& text) { reading_->setText(text.isEmpty() ? kReadingHint : text); });
 }
@@ -65,6 +78,13 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
 void SmithPanel::Plot(const check::Design& design, const check::Band& band,
                       std::string_view separator) {
   chart_->Plot(design, band, separator);
+  tuning_->SetDesign(design, band, separator);
+}
+
+void SmithPanel::SetSpread(const tuning::TuningInputs& inputs) {
+  inputs_ = inputs;
+  chart_->ShowSpread(spread_->isChecked(), inputs_);
+  tuning_->SetInputs(inputs_);
 }
 
 }  // namespace brevanto::ui

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Smith chart of the match with what goes beside it: the buttons of the zoom and of the
-// admittance grid, and the reading at the point the mouse or the keyboard stands on, in a
-// line a screen reader reaches too.
+// The Smith chart of the match with what goes beside it: the buttons of the zoom, of the
+// admittance grid and of the spread's transistors, the reading at the point the mouse or the
+// keyboard stands on (in a line a screen reader reaches too), and the tuning at the bench,
+// whose settings the chart draws as a second path.
 #include <QWidget>
 #include <string_view>
 
 #include "check/design.h"
+#include "tuning/tuning_inputs.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace brevanto::charts {
 class SmithChart;
 }
 
 namespace brevanto::ui {
+
+class TuningPanel;
 
 class SmithPanel final : public QWidget {
   Q_OBJECT
@@ -28,15 +31,18 @@ class SmithPanel final : public QWidget {
   void Plot(const check::Design& design, const check::Band& band, std::string_view separator);
 
   charts::SmithChart& Chart() const { return *chart_; }
-  // The column beside the chart, under the reading: room for the tuning.
-  QVBoxLayout& Side() const { return *side_; }
+  TuningPanel& Tuning() const { return *tuning_; }
+  // The spread of the parts, for the transistors drawn and the trimmers' ranges.
+  void SetSpread(const tuning::TuningInputs& inputs);
 
  private:
   charts::SmithChart* chart_ = nullptr;
   QPushButton* whole_ = nullptr;
   QCheckBox* admittance_ = nullptr;
+  QCheckBox* spread_ = nullptr;
   QLabel* reading_ = nullptr;
-  QVBoxLayout* side_ = nullptr;
+  TuningPanel* tuning_ = nullptr;
+  tuning::TuningInputs inputs_;
 };
 
 }  // namespace brevanto::ui

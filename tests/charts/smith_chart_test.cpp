@@ -62,6 +62,7 @@ class SmithChartTest final : public QObject {
   void gridStaysApartAtEveryZoom_data();
   void gridStaysApartAtEveryZoom();
   void drawsSettingsAsASecondPath();
+  void showsTheSpreadsTransistors();
 };
 
 void SmithChartTest::pathPointsAreTheWorkedOnes_data() {
@@ -258,9 +259,43 @@ void SmithChartTest::drawsSettingsAsASecondPath() {
   QVERIFY(std::fabs(p4.re - expected.re) < 1e-9 && std::fabs(p4.im - expected.im) < 1e-9);
   chart.ShowSettings(std::nullopt);
   QVERIFY(!chart.Drawing().settings);
-  QImage image(chart.size(), QImage::Format_ARGB32);
+  // Painted, with and without the settings, zoomed and whole.
+  QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+  chart.ShowSettings(set);
+  chart.ShowWhole(true);
+  chart.ShowAdmittance(true);
   chart.render(&image);
-  if (!qEnvironmentVariableIsEmpty("SMITH_PNG")) image.save(qEnvironmentVariable("SMITH_PNG"));
+  QVERIFY(image.pixelColor(image.width() / 2, 4) == Qt::white);
+}
+
+// RL and CL at five levels each, ±20 %: 25 transistors, the typical one in the middle; a
+// spread of 0 leaves the one level.
+void SmithChartTest::showsTheSpreadsTransistors() {
+  SmithChart chart;
+  chart.Plot(Typical(), check::DefaultBand(144), ",");
+  QVERIFY(chart.Drawing().spread.empty());
+  chart.ShowSpread(true);
+  const std::vector<SmithNode>& spread = chart.Drawing().spread;
+  QCOMPARE(spread.size(), std::size_t{25});
+  QCOMPARE(spread[12].gamma, chart.Drawing().design->zt_conjugate->gamma);
+  // The first is RL × 0.8 with CL × 0.8, the last RL × 1.2 with CL × 1.2.
+  for (const auto& [node, k] : {std::pair{spread.front(), 0.8}, std::pair{spread.back(), 1.2}}) {
+    check::Design built = Typical();
+    built.transistor.rl = 5.5 * k;
+    built.transistor.cl = -118 * k;
+    const Complex zt = *check::TransistorImpedanceAt(built, 144);
+    QVERIFY(std::fabs(node.z.re - zt.re) < 1e-12 && std::fabs(node.z.im + zt.im) < 1e-12);
+  }
+  tuning::TuningInputs none;
+  none.spread_rl = 0;
+  none.spread_cl = 0;
+  chart.ShowSpread(true, none);
+  QCOMPARE(chart.Drawing().spread.size(), std::size_t{1});
+  // A new design keeps the spread shown.
+  chart.Plot(check::testing::TypicalSeries(), check::DefaultBand(144), ",");
+  QCOMPARE(chart.Drawing().spread.size(), std::size_t{1});
+  chart.ShowSpread(false);
+  QVERIFY(chart.Drawing().spread.empty());
 }
 
 }  // namespace brevanto::charts

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -945,6 +946,10 @@ void CheckWindowTest::matchChartChoiceKeptBetweenRuns() {
   QVERIFY(InCheck<QLabel>("smithReading")
               ->text()
               .startsWith(QStringLiteral("P4 = Zload: Z 4,082 − j2,390 Ω")));
+  // The trimmers as set describe a build, never the design the files are written from.
+  InCheck<QDoubleSpinBox>("c1Set")->setValue(52);
+  QCOMPARE(Check()->View().design.c1, 46.4);
+  QCOMPARE(Cell("match", 3), QStringLiteral("55,31"));
   InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
   QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
   Check()->close();
@@ -954,6 +959,8 @@ void CheckWindowTest::matchChartChoiceKeptBetweenRuns() {
   Opener()->OpenCheck();
   QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
   QVERIFY(!InCheck<QWidget>("smithChart")->isVisible());
+  // The settings start at the design again.
+  QCOMPARE(InCheck<QDoubleSpinBox>("c1Set")->value(), 46.4);
   Check()->close();
 }
 
