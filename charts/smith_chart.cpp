@@ -34,7 +34,7 @@ SmithChart::SmithChart(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("Carta di Smith dell'adattamento"));
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  setMinimumSize(380, 380);
+  setMinimumSize(260, 300);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

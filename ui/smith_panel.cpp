@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "charts/smith_chart.h"
@@ -26,8 +27,14 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   chart_ = new charts::SmithChart(this);
   outer->addWidget(chart_, 1);
 
-  auto* side = new QWidget(this);
-  side->setMaximumWidth(260);
+  // The column beside the chart scrolls when the window is too low for all of it.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("smithSide"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFixedWidth(250);
+  auto* side = new QWidget(scroll);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   whole_ = new QPushButton(QStringLiteral("Carta &intera"), side);
@@ -59,7 +66,8 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   column->addWidget(spread_);
   column->addWidget(reading_);
   column->addWidget(tuning_, 1);
-  outer->addWidget(side);
+  scroll->setWidget(side);
+  outer->addWidget(scroll);
 
   connect(whole_, &QPushButton::toggled, chart_, &charts::SmithChart::ShowWhole);
   connect(chart_, &charts::SmithChart::WholeChanged, whole_, [this](bool whole) {
