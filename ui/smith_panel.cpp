@@ -45,7 +45,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
       QStringLiteral("La carta intera, o lo zoom sul percorso (anche con la rotella)"));
   admittance_ = new QCheckBox(QStringLiteral("Griglia delle a&mmettenze"), side);
   admittance_->setObjectName(QStringLiteral("smithAdmittance"));
-  spread_ = new QCheckBox(QStringLiteral("&Transistor dello scarto"), side);
+  spread_ = new QCheckBox(QStringLiteral("Transistor dello scart&o"), side);
   spread_->setObjectName(QStringLiteral("smithSpread"));
   spread_->setToolTip(
       QStringLiteral("Zt* a f dei transistor della griglia: RL e CL (o XL) a "

@@ -82,9 +82,9 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
     box->setRange(0.01, 10);
     box->setValue(1);
   }
-  boxes->addRow(QStringLiteral("C1 &regolato [pF]"), c1_);
-  boxes->addRow(QStringLiteral("C2 re&golato [pF]"), c2_);
-  boxes->addRow(QStringLiteral("RL &×"), rl_);
+  boxes->addRow(QStringLiteral("C&1 regolato [pF]"), c1_);
+  boxes->addRow(QStringLiteral("C&2 regolato [pF]"), c2_);
+  boxes->addRow(QStringLiteral("R&L ×"), rl_);
   cl_label_ = new QLabel(QStringLiteral("CL ×"), this);
   cl_label_->setBuddy(cl_);
   boxes->addRow(cl_label_, cl_);
@@ -106,7 +106,7 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   use_exact_ = new QPushButton(QStringLiteral("&Usa C1* e C2*"), this);
   use_exact_->setObjectName(QStringLiteral("useExact"));
   use_exact_->setAutoDefault(false);
-  auto* reset = new QPushButton(QStringLiteral("Ripristina il &progetto"), this);
+  auto* reset = new QPushButton(QStringLiteral("Ripristi&na il progetto"), this);
   reset->setObjectName(QStringLiteral("resetTuning"));
   reset->setAutoDefault(false);
   outer->addWidget(use_exact_);
@@ -138,8 +138,8 @@ void TuningPanel::SetDesign(const check::Design& design, const check::Band& band
   separator_ = std::string(separator);
   held_ = true;
   cl_label_->setText(design.transistor.model == TransistorModel::SeriesModel
-                         ? QStringLiteral("XL &×")
-                         : QStringLiteral("CL &×"));
+                         ? QStringLiteral("&XL ×")
+                         : QStringLiteral("CL ×"));
   cl_->setAccessibleName(design.transistor.model == TransistorModel::SeriesModel
                              ? QStringLiteral("XL ×, fattore di XL del transistor")
                              : QStringLiteral("CL ×, fattore di CL del transistor"));
