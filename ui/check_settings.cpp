@@ -19,14 +19,19 @@ QString BuildKey(std::size_t i) {
 
 }  // namespace
 
-BuildTexts StoredBuildTexts() {
+BuildTexts StoredBuildTexts(std::vector<BuildInput>& reset) {
   QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
   BuildTexts texts = InitialBuildTexts();
   for (std::size_t i = 0; i < kBuildInputCount; ++i) {
     const QVariant stored = settings.value(BuildKey(i));
     if (stored.isValid()) texts[i] = stored.toString().toStdString();
   }
-  return texts;
+  return WithRefusedTextsReset(texts, reset);
+}
+
+BuildTexts StoredBuildTexts() {
+  std::vector<BuildInput> reset;
+  return StoredBuildTexts(reset);
 }
 
 void StoreBuildTexts(const BuildTexts& texts) {

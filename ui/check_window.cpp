@@ -31,6 +31,8 @@
 #include "ui/design_files.h"
 #include "ui/smith_panel.h"
 #include "views/band_reading.h"
+#include "views/build_notes.h"
+#include "views/chart_summaries.h"
 #include "views/field_figures.h"
 
 namespace brevanto::ui {
@@ -92,7 +94,7 @@ void SetChart(QChartView& view, QChart* chart) {
   delete old;
 }
 
-QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* parent) {
+QLineEdit* BandEdit(const QString& name, const QString& accessible, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setAccessibleName(accessible);
@@ -128,7 +130,7 @@ void CheckWindow::BuildLayout() {
 
   gap_ = new QLabel(this);
   gap_->setObjectName(QStringLiteral("gap"));
-  gap_->setAccessibleName(QStringLiteral("Che cosa manca per la verifica"));
+  gap_->setAccessibleDescription(QStringLiteral("Che cosa manca per la verifica"));
   gap_->setWordWrap(true);
   gap_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   gap_->setMargin(8);
@@ -138,14 +140,21 @@ void CheckWindow::BuildLayout() {
   // The check of the network on one page, the parts as built on the other.
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("pages"));
+  tabs_->setAccessibleName(QStringLiteral("Pagine della verifica"));
   figures_ = new QWidget(tabs_);
   auto* figures = new QVBoxLayout(figures_);
   tabs_->addTab(figures_, QStringLiteral("Verifica della rete"));
   auto* build_page = new QScrollArea(tabs_);
   build_page->setWidgetResizable(true);
   build_page->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the boxes inside, which the area scrolls into view; the area itself is no
+  // stop.
+  build_page->setFocusPolicy(Qt::NoFocus);
+  build_page->setAccessibleName(FromUtf8(kBuildHeading));
   build_ = new BuildPanel(build_page);
-  build_->SetTexts(StoredBuildTexts());
+  std::vector<BuildInput> reset;
+  const BuildTexts kept = StoredBuildTexts(reset);
+  build_->SetKeptTexts(kept, reset);
   build_page->setWidget(build_);
   connect(build_, &BuildPanel::ValuesEdited, this, &CheckWindow::BuildEdited);
   tabs_->addTab(build_page, QStringLiteral("&Realizzazione dei componenti"));
@@ -153,7 +162,7 @@ void CheckWindow::BuildLayout() {
 
   network_ = Paragraph(QString(), figures_);
   network_->setObjectName(QStringLiteral("network"));
-  network_->setAccessibleName(QStringLiteral("La rete verificata"));
+  network_->setAccessibleDescription(QStringLiteral("La rete verificata"));
   figures->addWidget(network_);
 
   figures->addLayout(BuildBand());
@@ -184,11 +193,11 @@ void CheckWindow::BuildLayout() {
 QBoxLayout* CheckWindow::BuildBand() {
   auto* band = new QHBoxLayout;
   band->addWidget(Heading(FromUtf8(kBandHeading) + QLatin1Char(':'), figures_));
-  from_ =
-      BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"), figures_);
-  to_ = BandBox(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
-  points_ =
-      BandBox(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"), figures_);
+  from_ = BandEdit(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"),
+                   figures_);
+  to_ = BandEdit(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
+  points_ = BandEdit(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"),
+                     figures_);
   const std::array<std::pair<QString, QLineEdit*>, 3> boxes{{{QStringLiteral("&Da"), from_},
                                                              {QStringLiteral("&A"), to_},
                                                              {QStringLiteral("&Punti"), points_}}};
@@ -203,7 +212,7 @@ QBoxLayout* CheckWindow::BuildBand() {
   }
   band_message_ = new QLabel(figures_);
   band_message_->setObjectName(QStringLiteral("bandMessage"));
-  band_message_->setAccessibleName(QStringLiteral("Messaggio sulla banda"));
+  band_message_->setAccessibleDescription(QStringLiteral("Messaggio sulla banda"));
   QPalette warning = band_message_->palette();
   warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
   band_message_->setPalette(warning);
@@ -221,14 +230,22 @@ void CheckWindow::BuildTables(QVBoxLayout& figures) {
   stress_gap_ = Paragraph(QString(), figures_);
   stress_gap_->setObjectName(QStringLiteral("stressGap"));
   stress_note_ = Paragraph(FromUtf8(kC1RatingNote), figures_);
+  stale_stress_note_ = Paragraph(FromUtf8(kStaleStressNote), figures_);
+  stale_stress_note_->setObjectName(QStringLiteral("staleStressNote"));
 
   harmonics_ = FigureTable(QStringLiteral("harmonics"), FromUtf8(kHarmonicsHeading), figures_);
+  harmonics_warning_ = Paragraph(QString(), figures_);
+  harmonics_warning_->setObjectName(QStringLiteral("harmonicsWarning"));
+  QPalette warning = harmonics_warning_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
+  harmonics_warning_->setPalette(warning);
 
   auto* tables = new QHBoxLayout;
   tables->addLayout(Panel(match_heading_, match_, {}), 5);
-  tables->addLayout(Panel(stress_heading_, stress_, {stress_gap_, stress_note_}), 5);
+  tables->addLayout(
+      Panel(stress_heading_, stress_, {stress_gap_, stale_stress_note_, stress_note_}), 5);
   tables->addLayout(Panel(Heading(FromUtf8(kHarmonicsHeading), figures_), harmonics_,
-                          {Paragraph(FromUtf8(kHarmonicMeaning), figures_)}),
+                          {harmonics_warning_, Paragraph(FromUtf8(kHarmonicMeaning), figures_)}),
                     4);
   figures.addLayout(tables);
 
@@ -278,6 +295,7 @@ void CheckWindow::Refresh() {
 
 void CheckWindow::ShowBand() {
   band_message_->clear();
+  MarkRefusedBand(BandBox::kNone, {});
   if (!view_) return;
   from_->setText(FromUtf8(BandEdgeText(view_.band.from)));
   to_->setText(FromUtf8(BandEdgeText(view_.band.to)));
@@ -291,10 +309,12 @@ void CheckWindow::BandEdited() {
     // The charts keep the last good band, which the boxes no longer show: no file is
     // written from it.
     band_message_->setText(FromUtf8(reading.message));
+    MarkRefusedBand(reading.refused, reading.message);
     EnableFiles(reading.message);
     return;
   }
   band_message_->clear();
+  MarkRefusedBand(BandBox::kNone, {});
   if (!view_) return;
   typed_band_ = reading.band;
   band_frequency_ = view_.design.f;
@@ -306,9 +326,18 @@ void CheckWindow::BandEdited() {
 void CheckWindow::BuildEdited() {
   // Kept at once: the sheet saved from the main window builds the parts as typed here.
   StoreBuildTexts(build_->GoodTexts());
-  if (!view_) return;
-  view_ = CheckViewBuiltWith(view_, build_->Values());
+  if (view_) view_ = CheckViewBuiltWith(view_, build_->Values());
   ShowFigures();
+}
+
+void CheckWindow::MarkRefusedBand(BandBox refused, std::string_view line) {
+  const std::array<std::pair<BandBox, QLineEdit*>, 3> boxes{
+      {{BandBox::kFrom, from_}, {BandBox::kTo, to_}, {BandBox::kPoints, points_}}};
+  for (const auto& [box, edit] : boxes) {
+    // A refused box says so itself, for one who does not see the line beside the boxes.
+    const bool marked = refused == BandBox::kAll || refused == box;
+    edit->setAccessibleDescription(marked ? FromUtf8(line) : QString());
+  }
 }
 
 void CheckWindow::EnableFiles(std::string_view reason) {
@@ -322,29 +351,30 @@ void CheckWindow::ShowFigures() {
   const bool complete = static_cast<bool>(view_);
   gap_->setVisible(!complete);
   gap_->setText(FromUtf8(view_.gap));
-  tabs_->setVisible(complete);
-  // A refused band box keeps the files disabled too, whatever else redraws the figures.
+  // A refused box, of the band or of the parts as built, keeps the files disabled too,
+  // whatever else redraws the figures.
   const std::string band_line = band_message_->text().toStdString();
-  EnableFiles(view_.gap.empty() ? std::string_view(band_line) : std::string_view(view_.gap));
-  if (!complete) return;
+  const std::string build_lines = build_->RefusalLines();
+  EnableFiles(!view_.gap.empty()   ? std::string_view(view_.gap)
+              : !band_line.empty() ? std::string_view(band_line)
+                                   : std::string_view(build_lines));
+  // Both pages stay reachable: the parts can be set before the design is made.
+  for (QWidget* part : figures_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    part->setVisible(complete);
+  }
+  if (!complete) {
+    build_->ShowNoDesign();
+    return;
+  }
 
-  const std::string& separator = view_.separator;
   using namespace field;
   network_->setText(FromUtf8(NetworkLine(view_)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
   match_chart_->Smith().Plot(view_.design, view_.band, view_.separator);
-  const QString band =
-      QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
-  return_loss_->setAccessibleDescription(
-      QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, NumberKind::kFixed2,
-                                         separator))));
-  reflection_->setAccessibleDescription(
-      QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude,
-                                         NumberKind::kFixed4, separator))));
+  return_loss_->setAccessibleDescription(FromUtf8(ReturnLossSummary(view_)));
+  reflection_->setAccessibleDescription(FromUtf8(ReflectionSummary(view_)));
 
   match_heading_->setText(FromUtf8(MatchHeading(ShownText(view_, kFrequency))));
   Fill(*match_, view_.match);
@@ -355,9 +385,13 @@ void CheckWindow::ShowFigures() {
   stress_->setVisible(stressed);
   Fill(*stress_, view_.stress);
   stress_note_->setVisible(stressed);
+  stale_stress_note_->setVisible(std::any_of(view_.stress.begin(), view_.stress.end(),
+                                             [](const FigureLine& line) { return line.stale; }));
   stress_gap_->setVisible(!stressed);
   stress_gap_->setText(FromUtf8(view_.stress_gap));
   Fill(*harmonics_, view_.harmonics);
+  harmonics_warning_->setText(FromUtf8(view_.harmonics_warning));
+  harmonics_warning_->setVisible(!view_.harmonics_warning.empty());
   series_note_->setVisible(view_.series);
   build_->Show(view_.build, ShownText(view_, kOutputPower));
 }

@@ -30,6 +30,9 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   // The column beside the chart scrolls when the window is too low for all of it.
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("smithSide"));
+  scroll->setAccessibleName(QStringLiteral("Comandi della carta di Smith e regolazione al banco"));
+  // Its boxes and buttons take the focus, and the area scrolls to them.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -53,6 +56,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   reading_ = new QLabel(kReadingHint, side);
   reading_->setObjectName(QStringLiteral("smithReading"));
   reading_->setAccessibleName(QStringLiteral("Lettura sulla carta di Smith"));
+  reading_->setAccessibleDescription(kReadingHint);
   reading_->setWordWrap(true);
   reading_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   reading_->setFocusPolicy(Qt::TabFocus);
@@ -79,8 +83,11 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
           [this](bool shown) { chart_->ShowSpread(shown, inputs_); });
   connect(tuning_, &TuningPanel::SettingsChanged, this,
           [this] { chart_->ShowSettings(tuning_->Settings()); });
-  connect(chart_, &charts::SmithChart::ReadingChanged, reading_,
-          [this](const QString& text) { reading_->setText(text.isEmpty() ? kReadingHint : text); });
+  connect(chart_, &charts::SmithChart::ReadingChanged, reading_, [this](const QString& text) {
+    reading_->setText(text.isEmpty() ? kReadingHint : text);
+    // Named as what it is, with the reading itself as its description.
+    reading_->setAccessibleDescription(reading_->text());
+  });
 }
 
 void SmithPanel::Plot(const check::Design& design, const check::Band& band,

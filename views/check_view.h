@@ -37,6 +37,8 @@ struct CheckView {
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
   BuildView build;                    // the coils as wound and the losses at Po
+  // The harmonics assume an ideal RFC: the warning when the RFC as wound is not one there.
+  std::string harmonics_warning;
   explicit operator bool() const { return gap.empty(); }
 };
 

@@ -124,6 +124,15 @@ class CheckWindowTest : public QObject {
   void exportsSuggestNameAndFolder();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
+  void staleStressMarked();
+  void buildRefusedGreysWhatItFeeds_data();
+  void buildRefusedGreysWhatItFeeds();
+  void keptTextRefusedGivesWay();
+  void pagesWithoutDesign_data();
+  void pagesWithoutDesign();
+  void rfcWarningOnBothPages();
+  void buildPageLayout();
+  void lossesSayWhichCoil();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -777,7 +786,8 @@ void CheckWindowTest::sheetFromWindow() {
 }
 
 // Po typed again and "Calcola C1 e C2" clicked, not "Calcola Vce e Ic": the stress is that
-// of the new Po, and the sheet marks Vce and Ic, which belong to the old one.
+// of the new Po, and the sheet marks Vce and Ic, which belong to the old one, in its results
+// and in its stress table alike.
 void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   TypicalUse();
   Type("Text11", "20");
@@ -788,9 +798,9 @@ void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   QCOMPARE(dialogs_.messages, QStringList{});
   const QString text = PdfText(dialogs_.path);
   QVERIFY2(text.contains(QStringLiteral("a Po = 20 W")), qPrintable(text));
-  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 1);
-  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 1);
-  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 2);
+  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 2);
+  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 2);
+  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 4);
 }
 
 // The coils as wound and the losses at Po, in the locale's format, with the warning and
@@ -832,7 +842,7 @@ void CheckWindowTest::buildFigures() {
   TypicalUse();
   Opener()->OpenCheck();
   QCOMPARE(Cell(table, row), text);
-  QCOMPARE(InCheck<QLabel>("coilWarnings")->text().section(':', 0, 1),
+  QCOMPARE(InCheck<QLabel>("warnings_l")->text().section(':', 0, 1),
            QStringLiteral("L: Spire molto spaziate"));
   bool accuracy_shown = false;
   for (const QLabel* label : Check()->findChildren<QLabel*>()) {
@@ -1015,6 +1025,221 @@ void CheckWindowTest::buildTabOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), box);
   }
+}
+
+// f 150 and "Dimensiona", "Calcola C1 e C2" after the typical use: the check's Vce and Ic
+// at the collector are those of the new design, the main window's of the old one; the two
+// rows say so, with the note, until "Calcola Vce e Ic".
+void CheckWindowTest::staleStressMarked() {
+  TypicalUse();
+  Type("Text9", "150");
+  QCOMPARE(Click("Command1"), QStringList{});
+  QCOMPARE(Click("Command2"), QStringList{});
+  Opener()->OpenCheck();
+  auto* stress = InCheck<QTableWidget>("stress");
+  QStringList marked;
+  for (int row = 0; row < stress->rowCount(); ++row) {
+    if (stress->item(row, 2)->text().endsWith(QStringLiteral(" (da ricalcolare)"))) {
+      marked << stress->item(row, 0)->text();
+    }
+  }
+  QCOMPARE(marked,
+           (QStringList{"Tensione di picco al collettore", "Corrente di picco al collettore"}));
+  QVERIFY(InCheck<QLabel>("staleStressNote")->isVisibleTo(Check()));
+  QCOMPARE(Click("Command5"), QStringList{});
+  for (int row = 0; row < stress->rowCount(); ++row) {
+    QVERIFY(!stress->item(row, 2)->text().contains(QStringLiteral("da ricalcolare")));
+  }
+  QVERIFY(!InCheck<QLabel>("staleStressNote")->isVisibleTo(Check()));
+}
+
+// While a box of the parts as built is refused, the figures it feeds are greyed with its
+// line under them, and the files wait with the lines as the reason; every box refused has
+// its line. A good text again brings all back.
+void CheckWindowTest::buildRefusedGreysWhatItFeeds_data() {
+  QTest::addColumn<QStringList>("typed");  // box=text
+  QTest::addColumn<QStringList>("greyed");
+  QTest::addColumn<QStringList>("lines");  // the files' reason, one line a box
+  QTest::addColumn<int>("lines_beside_l");
+  QTest::newRow("Qu beyond the doubles")
+      << QStringList{"qu_l=1e999"} << QStringList{"coil_l", "losses"}
+      << QStringList{"Qu misurato (L) va oltre i numeri calcolabili"} << 1;
+  QTest::newRow("a capacitor's Q") << QStringList{"q_c1=0"} << QStringList{"losses"}
+                                   << QStringList{"Q di C1 deve essere maggiore di 0"} << 0;
+  QTest::newRow("one box of each coil")
+      << QStringList{"filo_l=0", "passo_rfc=15"} << QStringList{"coil_l", "coil_rfc", "losses"}
+      << QStringList{"Ø filo (L) deve essere maggiore di 0",
+                     "Passo (RFC) deve essere minore della circonferenza di una spira, π·(Ø "
+                     "supporto + Ø filo)"}
+      << 1;
+  QTest::newRow("two boxes of L")
+      << QStringList{"filo_l=0", "supporto_l=x"} << QStringList{"coil_l", "losses"}
+      << QStringList{"Ø filo (L) deve essere maggiore di 0",
+                     "Ø supporto (L): soltanto un numero, con il punto come separatore "
+                     "decimale, ad es. 1.5"}
+      << 2;
+}
+
+void CheckWindowTest::buildRefusedGreysWhatItFeeds() {
+  QFETCH(QStringList, typed);
+  QFETCH(QStringList, greyed);
+  QFETCH(QStringList, lines);
+  QFETCH(int, lines_beside_l);
+  TypicalUse();
+  Opener()->OpenCheck();
+  QStringList before;
+  for (const QString& entry : typed) {
+    const QString box = entry.section('=', 0, 0);
+    before << box + "=" + InCheck<QLineEdit>(box)->text();
+    PasteBand(box, entry.section('=', 1));
+  }
+  for (const char* name : {"coil_l", "coil_rfc", "losses"}) {
+    const bool grey = greyed.contains(QString::fromLatin1(name));
+    QCOMPARE(InCheck<QTableWidget>(name)->isEnabled(), !grey);
+  }
+  QCOMPARE(InCheck<QLabel>("refused_losses")->text().split('\n').mid(1), lines);
+  const QString beside = InCheck<QLabel>("buildMessage0")->text();
+  QCOMPARE(beside.isEmpty() ? 0 : int(beside.split('\n').size()), lines_beside_l);
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet"}) {
+    QVERIFY2(!InCheck<QAbstractButton>(name)->isEnabled(), name);
+    QCOMPARE(InCheck<QAbstractButton>(name)->toolTip(), lines.join('\n'));
+  }
+  for (const QString& entry : before) PasteBand(entry.section('=', 0, 0), entry.section('=', 1));
+  for (const char* name : {"coil_l", "coil_rfc", "losses"}) {
+    QVERIFY2(InCheck<QTableWidget>(name)->isEnabled(), name);
+  }
+  QVERIFY(!InCheck<QLabel>("refused_losses")->isVisibleTo(Check()));
+  QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
+}
+
+// A kept text the boxes would refuse gives way to the initial one, and its row says so
+// until the next edit; the next run finds the initial text and says nothing.
+void CheckWindowTest::keptTextRefusedGivesWay() {
+  brevanto::BuildTexts kept = brevanto::InitialBuildTexts();
+  kept[static_cast<std::size_t>(brevanto::BuildInput::kWireL)] = "abc";
+  kept[static_cast<std::size_t>(brevanto::BuildInput::kQuRfc)] = "-5";
+  brevanto::ui::StoreBuildTexts(kept);
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(InCheck<QLineEdit>("filo_l")->text(), QStringLiteral("1.0"));
+  QCOMPARE(InCheck<QLineEdit>("qu_rfc")->text(), QString());
+  QCOMPARE(InCheck<QLabel>("buildMessage0")->text(),
+           QStringLiteral("Ø filo (L): il valore salvato non era valido, torna 1.0"));
+  QCOMPARE(InCheck<QLabel>("buildMessage1")->text(),
+           QStringLiteral("Qu misurato (RFC): il valore salvato non era valido, la casella torna "
+                          "vuota"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,37"));
+  QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
+  PasteBand("passo_l", "2.0");
+  QCOMPARE(InCheck<QLabel>("buildMessage0")->text(), QString());
+  Check()->close();
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(InCheck<QLabel>("buildMessage0")->text(), QString());
+  QCOMPARE(InCheck<QLabel>("buildMessage1")->text(), QString());
+}
+
+// Without a design, or with C1 and C2 of other texts, both pages stay: the parts can be set
+// before the design is made, and the first figures follow them.
+void CheckWindowTest::pagesWithoutDesign_data() {
+  QTest::addColumn<bool>("stale");
+  QTest::newRow("no design") << false;
+  QTest::newRow("stale design") << true;
+}
+
+void CheckWindowTest::pagesWithoutDesign() {
+  QFETCH(bool, stale);
+  if (stale) {
+    TypicalUse();
+    Type("Text9", "150");
+    QCOMPARE(Click("Command1"), QStringList{});
+  }
+  Opener()->OpenCheck();
+  auto* pages = InCheck<QTabWidget>("pages");
+  QVERIFY(pages->isVisibleTo(Check()));
+  QCOMPARE(pages->count(), 2);
+  QVERIFY(InCheck<QLabel>("gap")->isVisibleTo(Check()));
+  pages->setCurrentIndex(1);
+  QVERIFY(InCheck<QLineEdit>("passo_l")->isVisibleTo(Check()));
+  QVERIFY(!InCheck<QTableWidget>("coil_l")->isVisibleTo(Check()));
+  QVERIFY(!InCheck<QTableWidget>("match")->isVisibleTo(Check()));
+  PasteBand("passo_l", "3");
+  if (stale) {
+    QCOMPARE(Click("Command2"), QStringList{});
+  } else {
+    TypicalUse();
+  }
+  QVERIFY(!InCheck<QLabel>("gap")->isVisibleTo(Check()));
+  QVERIFY(InCheck<QTableWidget>("coil_l")->isVisibleTo(Check()));
+  QCOMPARE(Check()->View().design.l_coil.geometry.pitch, 3.0);
+}
+
+// An RFC typed of 1500 nH resonates at 342 MHz, below 3f: the harmonic figures, which assume
+// an ideal RFC, carry the warning on page 1 as the RFC's own figures do on page 2.
+void CheckWindowTest::rfcWarningOnBothPages() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(!InCheck<QLabel>("harmonicsWarning")->isVisibleTo(Check()));
+  Type("Text7", "1500");
+  QCOMPARE(Click("Command2"), QStringList{});
+  const QString warning = QStringLiteral(
+      "Sopra la sua autorisonanza la RFC è capacitiva: le armoniche vedono un'altra rete");
+  QVERIFY(InCheck<QLabel>("harmonicsWarning")->isVisibleTo(Check()));
+  QCOMPARE(InCheck<QLabel>("harmonicsWarning")->text(), warning);
+  QVERIFY(InCheck<QLabel>("warnings_rfc")->text().contains(warning));
+  QVERIFY(!InCheck<QLabel>("warnings_l")->text().contains(warning));
+}
+
+// Page 2 as it is laid out: each coil's warnings under its own table, the two tables level
+// whatever their headings, the losses as wide as a coil's table, "—" explained where it
+// shows.
+void CheckWindowTest::buildPageLayout() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  InCheck<QTabWidget>("pages")->setCurrentIndex(1);
+  // A measured Qu makes L's heading the longer one, over two lines in a narrow window.
+  PasteBand("qu_l", "123.456789");
+  QApplication::processEvents();
+  auto* l_table = InCheck<QTableWidget>("coil_l");
+  auto* rfc_table = InCheck<QTableWidget>("coil_rfc");
+  auto* page = InCheck<QWidget>("build");
+  auto top_of = [page](const QWidget* widget) { return widget->mapTo(page, QPoint(0, 0)); };
+  QCOMPARE(top_of(l_table).y(), top_of(rfc_table).y());
+  auto* warnings = InCheck<QLabel>("warnings_l");
+  QVERIFY(warnings->isVisible());
+  QCOMPARE(top_of(warnings).x(), top_of(l_table).x());
+  QVERIFY(top_of(warnings).y() >= top_of(l_table).y() + l_table->height());
+  QVERIFY(!InCheck<QLabel>("warnings_rfc")->isVisible());
+  auto* losses = InCheck<QTableWidget>("losses");
+  QCOMPARE(losses->width(), l_table->width());
+  QCOMPARE(top_of(losses).x(), top_of(l_table).x());
+  // L's fewer whole turns show "—" (2 close-wound turns give less than 31.7 nH): the note
+  // says why, and the RFC's note stands as its own rows ask.
+  QCOMPARE(Cell("coil_l", 7), QStringLiteral("—"));
+  QVERIFY(InCheck<QLabel>("wholeTurnsNote_l")->isVisible());
+  QVERIFY(InCheck<QLabel>("wholeTurnsNote_l")->text().startsWith(QStringLiteral("«—»")));
+  const bool rfc_dash =
+      Cell("coil_rfc", 7) == QStringLiteral("—") || Cell("coil_rfc", 8) == QStringLiteral("—");
+  QCOMPARE(InCheck<QLabel>("wholeTurnsNote_rfc")->isVisible(), rfc_dash);
+}
+
+// An L that cannot be wound and no measured Qu: the losses' line names the coil and the
+// way back, which a Qu misurato then takes.
+void CheckWindowTest::lossesSayWhichCoil() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  PasteBand("supporto_l", "60");
+  PasteBand("filo_l", "2");
+  PasteBand("passo_l", "10");
+  QVERIFY(InCheck<QTableWidget>("losses")->isHidden());
+  QCOMPARE(InCheck<QLabel>("lossesGap")->text(),
+           QStringLiteral("Con questi valori le perdite non si possono calcolare: L non si può "
+                          "avvolgere; con il suo «Qu misurato» le perdite si calcolano"));
+  PasteBand("qu_l", "200");
+  QVERIFY(!InCheck<QTableWidget>("losses")->isHidden());
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)

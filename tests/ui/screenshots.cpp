@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the check window's pictures for docs/: the real Form1, typed into and clicked as a
-// user would, then its check window grabbed into PNG files. Run by docs/screenshots.sh,
+// user would, then its check window grabbed into PNG files: the typical use on both pages,
+// at the minimum size, with two refused boxes of the parts as built, with C1 and C2 of
+// other texts, and an odd design. Run by docs/screenshots.sh,
 // which also renders the design sheet.
 //   brevanto-screenshots FOLDER
 #include <QAbstractButton>
@@ -56,15 +58,25 @@ bool Use(Form1& form, std::initializer_list<Typed> before, const char* po) {
   return click("Command5");
 }
 
+// Pastes the text into a box of the check window, as a user would.
+void Paste(CheckWindow& window, const char* box, const char* text) {
+  auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+  if (edit == nullptr) return;
+  edit->selectAll();
+  edit->insert(QString::fromLatin1(text));
+}
+
 // Opens the check window of the form at the given size (its minimum when empty), on the
-// given page of its tabs, and saves its picture.
-bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0) {
+// given page of its tabs, with what `typed` pastes into its boxes, and saves its picture.
+bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0,
+          std::initializer_list<Typed> typed = {}) {
   CheckOpener* opener = form.findChild<CheckOpener*>();
   if (opener == nullptr) return false;
   opener->OpenCheck();
   CheckWindow* window = opener->Window();
   if (window == nullptr) return false;
   window->resize(size.isValid() ? size : window->minimumSize());
+  for (const Typed& box : typed) Paste(*window, box.box, box.text);
   if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
     pages->setCurrentIndex(page);
   }
@@ -88,6 +100,9 @@ bool GrabSmith(Form1& form, const QString& path, const SetUp& set_up) {
   CheckWindow* window = opener->Window();
   if (window == nullptr) return false;
   window->resize(1180, 860);
+  if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
+    pages->setCurrentIndex(0);
+  }
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) return false;
   QWidget* panel = window->findChild<QWidget*>(QStringLiteral("smithPanel"));
@@ -128,7 +143,10 @@ int main(int argc, char** argv) {
     ok = Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10") &&
          Grab(form, folder.filePath(QStringLiteral("check-window.png")), roomy) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-parts.png")), roomy, 1) &&
-         Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png")));
+         Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png"))) &&
+         // A measured Qu beyond the doubles and a wire of 0: the figures they feed greyed.
+         Grab(form, folder.filePath(QStringLiteral("check-window-refused.png")), roomy, 1,
+              {{"qu_l", "1e999"}, {"filo_rfc", "0"}});
     // The window stays open between the pictures: each sets every choice it shows.
     const auto choose = [](QWidget& window, bool whole, bool admittance, bool spread) {
       In<QPushButton>(window, "resetTuning")->click();
@@ -158,6 +176,14 @@ int main(int argc, char** argv) {
                            In<QDoubleSpinBox>(window, "c1Set")->setValue(58);
                            In<QDoubleSpinBox>(window, "c2Set")->setValue(40);
                          });
+    // f changed and "Dimensiona" clicked, C1 and C2 not yet: one line, both pages kept.
+    auto* f = qobject_cast<QLineEdit*>(form.Control(QStringLiteral("Text9")));
+    f->setText(QStringLiteral("150"));
+    const brevanto::MessageBoxCatcher catcher(&form);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(form.Control(QStringLiteral("Command1"))),
+                      Qt::LeftButton);
+    ok = ok && Grab(form, folder.filePath(QStringLiteral("check-window-stale.png")), roomy, 1,
+                    {{"qu_l", ""}, {"filo_rfc", "0.5"}});
   }
   {
     Form1 form;
