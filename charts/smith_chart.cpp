@@ -34,7 +34,8 @@ SmithChart::SmithChart(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("Carta di Smith dell'adattamento"));
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  setMinimumSize(260, 300);
+  const double scale = TextScale();
+  setMinimumSize(static_cast<int>(260 * scale), static_cast<int>(300 * scale));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -87,8 +88,16 @@ void SmithChart::SelectNode(int index) {
   update();
 }
 
+double SmithChart::TextScale() const {
+  return std::max(1.0, logicalDpiY() / 96.0);
+}
+
+QSizeF SmithChart::LayoutSize() const {
+  return QSizeF(size()) / TextScale();
+}
+
 SmithFrame SmithChart::Frame() const {
-  return SmithFrame(LayoutOf(QSizeF(size()), drawing_).chart, view_.window);
+  return SmithFrame(LayoutOf(LayoutSize(), drawing_).chart, view_.window);
 }
 
 void SmithChart::SetReading(const QString& text) {
@@ -105,7 +114,7 @@ void SmithChart::Describe() {
 
 void SmithChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintSmithChart(painter, QSizeF(size()), QRectF(rect()), drawing_, view_);
+  PaintSmithChart(painter, LayoutSize(), QRectF(rect()), drawing_, view_);
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -116,7 +125,7 @@ void SmithChart::wheelEvent(QWheelEvent* event) {
   const double notches = event->angleDelta().y() / 120.0;
   if (notches == 0) return;
   const SmithFrame frame = Frame();
-  const QPointF anchor = frame.ToGamma(event->position());
+  const QPointF anchor = frame.ToGamma(event->position() / TextScale());
   const QRectF shown = frame.Window();
   const double factor = std::pow(kWheelStep, -notches);
   const QRectF path = PathWindow(drawing_);
@@ -137,9 +146,10 @@ void SmithChart::wheelEvent(QWheelEvent* event) {
 
 void SmithChart::mouseMoveEvent(QMouseEvent* event) {
   const SmithFrame frame = Frame();
-  const QPointF gamma = frame.ToGamma(event->position());
-  const bool inside = frame.Area().contains(event->position()) &&
-                      std::hypot(gamma.x(), gamma.y()) < 1 && drawing_.ro > 0;
+  const QPointF at = event->position() / TextScale();
+  const QPointF gamma = frame.ToGamma(at);
+  const bool inside =
+      frame.Area().contains(at) && std::hypot(gamma.x(), gamma.y()) < 1 && drawing_.ro > 0;
   const std::optional<Complex> z =
       inside ? check::ImpedanceOfReflection({gamma.x(), gamma.y()}, drawing_.ro) : std::nullopt;
   const std::optional<check::PointReading> reading =

@@ -53,6 +53,10 @@ class SmithChart final : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // The chart is laid out at 96 dots per inch and drawn grown by the text's own scale, so
+  // that its figures keep the room they were placed in at a large font.
+  double TextScale() const;
+  QSizeF LayoutSize() const;
   SmithFrame Frame() const;
   void SetReading(const QString& text);
   void Describe();

@@ -3,7 +3,10 @@
 # Makes the pictures of docs/ again from the build: the check window after the typical use
 # (both its pages, two refused boxes, C1 and C2 of other texts), with an odd design and at
 # its minimum size (brevanto-screenshots, offscreen), and the two pages of the design sheet
-# of the typical use (brevanto-cli --scheda, then pdftoppm).
+# of the typical use (brevanto-cli --scheda, then pdftoppm). Where Xvfb is installed, also
+# the whole 1920 x 1200 screen as each window opens on it, at scale 2 (scale-2-*.png) and at
+# a large font with Qt's scaling off (large-font-*.png): no window manager, so the windows
+# have no frames.
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,3 +23,14 @@ echo "wrote $here/design-sheet.png"
 pdftoppm -r 90 -png -f 2 -singlefile "$sheet/scheda.pdf" "$sheet/parti"
 cp "$sheet/parti.png" "$here/design-sheet-parts.png"
 echo "wrote $here/design-sheet-parts.png"
+if command -v Xvfb >/dev/null; then
+  display=:97
+  Xvfb $display -screen 0 1920x1200x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb; rm -rf "$sheet"' EXIT
+  sleep 1
+  DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+    "$bin/brevanto-screenshots" --screen "$here/scale-2"
+  DISPLAY=$display QT_QPA_PLATFORM=xcb QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0 \
+    "$bin/brevanto-screenshots" --screen "$here/large-font"
+fi

@@ -11,6 +11,7 @@
 
 #include "formats/utf8.h"
 #include "ui/check_widgets.h"
+#include "ui/screen_fit.h"
 #include "views/build_notes.h"
 #include "views/figures.h"
 
@@ -66,7 +67,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     box->setAccessibleName(FromUtf8(BuildInputName(input)) +
                            (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaximumWidth(70);
+    box->setMaximumWidth(ScaledPixels(70, FontScale(*this)));
     auto* caption = new QLabel(FromUtf8(row.box), this);
     caption->setBuddy(box);
     const int grid_row = static_cast<int>(r);

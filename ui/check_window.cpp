@@ -9,15 +9,12 @@
 #include <QLineEdit>
 #include <QPolarChart>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 
 #include "charts/reflection_chart.h"
@@ -29,6 +26,8 @@
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
+#include "ui/enter_presses.h"
+#include "ui/screen_fit.h"
 #include "ui/smith_panel.h"
 #include "views/band_reading.h"
 #include "views/build_notes.h"
@@ -69,7 +68,8 @@ class FocusFrame final : public QObject {
   }
 };
 
-QChartView* ChartView(const QString& name, const QString& accessible, QWidget* parent) {
+QChartView* ChartView(const QString& name, const QString& accessible, double scale,
+                      QWidget* parent) {
   auto* view = new QChartView(parent);
   view->setObjectName(name);
   view->setAccessibleName(accessible);
@@ -82,7 +82,8 @@ QChartView* ChartView(const QString& name, const QString& accessible, QWidget* p
   view->setLineWidth(2);
   view->installEventFilter(new FocusFrame(view));
   FocusFrame::Paint(*view, false);
-  view->setMinimumSize(380, 320);
+  // Room for the axes' labels and the circles' names, which grow with the font.
+  view->setMinimumSize(ScaledPixels(380, scale), ScaledPixels(320, scale));
   return view;
 }
 
@@ -94,12 +95,12 @@ void SetChart(QChartView& view, QChart* chart) {
   delete old;
 }
 
-QLineEdit* BandEdit(const QString& name, const QString& accessible, QWidget* parent) {
+QLineEdit* BandEdit(const QString& name, const QString& accessible, double scale, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setAccessibleName(accessible);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  box->setMaximumWidth(90);
+  box->setMaximumWidth(ScaledPixels(90, scale));
   return box;
 }
 
@@ -111,11 +112,16 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
   setWindowTitle(QStringLiteral("Brevanto : verifica della rete"));
   setAccessibleName(windowTitle());
   BuildLayout();
-  setMinimumSize(900, 680);
-  // Room for both charts side by side, within the screen.
-  const QSize room = screen() != nullptr ? screen()->availableSize() : QSize(1180, 860);
-  resize(std::min(1180, room.width()), std::min(860, room.height()));
+  // Room for both charts side by side with the tables below, at the window's font; never
+  // more than the screen it opens on has, where the pages scroll instead.
+  const double scale = FontScale(*this);
+  const QSize room = ClientRoom(*this).size();
+  setMinimumSize(QSize(ScaledPixels(900, scale), ScaledPixels(680, scale)).boundedTo(room));
+  resize(QSize(ScaledPixels(1180, scale), ScaledPixels(860, scale)).boundedTo(room));
+  // The size and place it was closed with, as far as this screen has room for them.
   restoreGeometry(StoredWindowGeometry());
+  resize(size().boundedTo(room));
+  KeepOnScreen(*this);
   Refresh();
 }
 
@@ -137,13 +143,23 @@ void CheckWindow::BuildLayout() {
   gap_->setFocusPolicy(Qt::TabFocus);
   outer->addWidget(gap_);
 
-  // The check of the network on one page, the parts as built on the other.
+  // The check of the network on one page, the parts as built on the other. Each page
+  // scrolls where the window is smaller than it: on a small screen, or at a large font.
+  const double scale = FontScale(*this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("pages"));
   tabs_->setAccessibleName(QStringLiteral("Pagine della verifica"));
-  figures_ = new QWidget(tabs_);
+  auto* figures_page = new QScrollArea(tabs_);
+  figures_page->setObjectName(QStringLiteral("figuresPage"));
+  figures_page->setWidgetResizable(true);
+  figures_page->setFrameShape(QFrame::NoFrame);
+  // Not a Tab stop of its own: the page scrolls to the control that takes the focus.
+  figures_page->setFocusPolicy(Qt::NoFocus);
+  figures_page->setAccessibleName(QStringLiteral("Verifica della rete"));
+  figures_ = new QWidget(figures_page);
   auto* figures = new QVBoxLayout(figures_);
-  tabs_->addTab(figures_, QStringLiteral("Verifica della rete"));
+  figures_page->setWidget(figures_);
+  tabs_->addTab(figures_page, QStringLiteral("Verifica della rete"));
   auto* build_page = new QScrollArea(tabs_);
   build_page->setWidgetResizable(true);
   build_page->setFrameShape(QFrame::NoFrame);
@@ -170,10 +186,10 @@ void CheckWindow::BuildLayout() {
   auto* charts = new QHBoxLayout;
   return_loss_ =
       ChartView(QStringLiteral("returnLossChart"),
-                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
+                QStringLiteral("Grafico della perdita di ritorno nella banda"), scale, figures_);
   reflection_ =
       ChartView(QStringLiteral("reflectionChart"),
-                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
+                QStringLiteral("Grafico polare del coefficiente di riflessione"), scale, figures_);
   // The views own their charts, which keep their series from one band to the next.
   return_loss_chart_ = new charts::ReturnLossChart;
   SetChart(*return_loss_, return_loss_chart_);
@@ -193,11 +209,13 @@ void CheckWindow::BuildLayout() {
 QBoxLayout* CheckWindow::BuildBand() {
   auto* band = new QHBoxLayout;
   band->addWidget(Heading(FromUtf8(kBandHeading) + QLatin1Char(':'), figures_));
+  const double scale = FontScale(*this);
   from_ = BandEdit(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"),
-                   figures_);
-  to_ = BandEdit(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
+                   scale, figures_);
+  to_ = BandEdit(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), scale,
+                 figures_);
   points_ = BandEdit(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"),
-                     figures_);
+                     scale, figures_);
   const std::array<std::pair<QString, QLineEdit*>, 3> boxes{{{QStringLiteral("&Da"), from_},
                                                              {QStringLiteral("&A"), to_},
                                                              {QStringLiteral("&Punti"), points_}}};
@@ -264,6 +282,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    PressOnEnter(*button);
     connect(button, &QPushButton::clicked, this, [this, action] { action(this, view_); });
     row->addWidget(button);
   };
@@ -278,6 +297,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
   auto* close_button = new QPushButton(QStringLiteral("&Chiudi"), this);
   close_button->setObjectName(QStringLiteral("close"));
   close_button->setAutoDefault(false);
+  PressOnEnter(*close_button);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_button);
   return buttons;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "charts/smith_chart.h"
+#include "ui/screen_fit.h"
 #include "ui/tuning_panel.h"
 
 namespace brevanto::ui {
@@ -36,7 +37,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedWidth(250);
+  scroll->setFixedWidth(ScaledPixels(250, FontScale(*this)));
   auto* side = new QWidget(scroll);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);

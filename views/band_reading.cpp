@@ -17,6 +17,9 @@ constexpr std::string_view kFromBad =
     "Da: soltanto numeri con il punto come separatore decimale, ad es. 136.8";
 constexpr std::string_view kToBad =
     "A: soltanto numeri con il punto come separatore decimale, ad es. 151.2";
+constexpr std::string_view kFromBlanks = "Da: togli gli spazi, soltanto il numero, ad es. 136.8";
+constexpr std::string_view kToBlanks = "A: togli gli spazi, soltanto il numero, ad es. 151.2";
+constexpr std::string_view kPointsBlanks = "Punti: togli gli spazi, soltanto il numero, ad es. 21";
 constexpr std::string_view kFromBeyondRange = "Da va oltre i numeri calcolabili";
 constexpr std::string_view kToBeyondRange = "A va oltre i numeri calcolabili";
 constexpr std::string_view kFromNotPositive = "Da deve essere maggiore di 0";
@@ -30,6 +33,7 @@ constexpr std::string_view kTooNarrow =
 struct BoxMessages {
   std::string_view missing;
   std::string_view bad;           // not one whole number
+  std::string_view blanks;        // one whole number but for its blanks
   std::string_view beyond_range;  // a whole number no double can carry
 };
 
@@ -40,6 +44,7 @@ std::optional<double> ReadTyped(std::string_view text, const BoxMessages& messag
   switch (reading.problem) {
     case TypedProblem::kMissing: message = messages.missing; break;
     case TypedProblem::kNotOneNumber: message = messages.bad; break;
+    case TypedProblem::kBlanks: message = messages.blanks; break;
     case TypedProblem::kBeyondRange: message = messages.beyond_range; break;
     case TypedProblem::kNone: break;
   }
@@ -57,13 +62,14 @@ BandReading ReadBand(std::string_view from, std::string_view to, std::string_vie
     return reading;
   };
   const std::optional<double> low =
-      ReadTyped(from, {kFromMissing, kFromBad, kFromBeyondRange}, message);
+      ReadTyped(from, {kFromMissing, kFromBad, kFromBlanks, kFromBeyondRange}, message);
   if (!low) return refuse(BandBox::kFrom, message);
-  const std::optional<double> high = ReadTyped(to, {kToMissing, kToBad, kToBeyondRange}, message);
+  const std::optional<double> high =
+      ReadTyped(to, {kToMissing, kToBad, kToBlanks, kToBeyondRange}, message);
   if (!high) return refuse(BandBox::kTo, message);
   // A count beyond a double's range is no whole number from 2 to 10001 either.
   const std::optional<double> count =
-      ReadTyped(points, {kPointsMissing, kPointsBad, kPointsBad}, message);
+      ReadTyped(points, {kPointsMissing, kPointsBad, kPointsBlanks, kPointsBad}, message);
   if (!count) return refuse(BandBox::kPoints, message);
   if (!(*low > 0)) return refuse(BandBox::kFrom, kFromNotPositive);
   if (!(*high > *low)) return refuse(BandBox::kTo, kToNotAbove);

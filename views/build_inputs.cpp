@@ -35,6 +35,10 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
       refusals.push_back(Refused(input, name + ": soltanto un numero, con il punto come separatore "
                                                "decimale, ad es. 1.5"));
       break;
+    case TypedProblem::kBlanks:
+      refusals.push_back(
+          Refused(input, name + ": togli gli spazi, soltanto il numero, ad es. 1.5"));
+      break;
     case TypedProblem::kBeyondRange:
       refusals.push_back(Refused(input, name + " va oltre i numeri calcolabili"));
       break;

@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <charconv>
@@ -106,13 +107,16 @@ int Decimals(const QString& text) {
 
 // Lays the chart out in a scene of its own and paints it once, so that every axis
 // label stands where the chart draws it.
+// The chart drawn at `size` (pixels at 96 dots per inch), grown with the font as the check
+// window grows its charts: CTest runs some of these at a large font too.
 class Drawn {
  public:
   Drawn(QChart& chart, const QSizeF& size) : chart_(chart) {
     scene_.addItem(&chart);
-    chart.resize(size);
+    const QSizeF grown = size * (QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96);
+    chart.resize(grown);
     if (QGraphicsLayout* layout = chart.layout()) layout->activate();
-    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(grown.toSize(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     scene_.render(&painter);
   }

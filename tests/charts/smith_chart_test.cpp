@@ -166,9 +166,11 @@ void SmithChartTest::readsUnderTheMouse() {
   chart.Plot(Typical(), check::DefaultBand(144), ",");
   chart.show();
   QVERIFY(QTest::qWaitForWindowExposed(&chart));
-  const SmithFrame frame(LayoutOf(QSizeF(chart.size()), chart.Drawing()).chart,
+  // Laid out at 96 dots per inch, drawn grown by the text's scale.
+  const double scale = std::max(1.0, chart.logicalDpiY() / 96.0);
+  const SmithFrame frame(LayoutOf(QSizeF(chart.size()) / scale, chart.Drawing()).chart,
                          chart.View().window);
-  const QPointF p2 = frame.ToPage(chart.Drawing().design->nodes[2].gamma);
+  const QPointF p2 = frame.ToPage(chart.Drawing().design->nodes[2].gamma) * scale;
   QTest::mouseMove(&chart, p2.toPoint());
   QVERIFY2(chart.Reading().startsWith(QStringLiteral("Puntatore: Z 3,5")),
            qPrintable(chart.Reading()));

@@ -11,17 +11,22 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "message_box_catcher.h"
@@ -122,6 +127,11 @@ class CheckWindowTest : public QObject {
   void buildKeptBetweenRuns();
   void matchChartChoiceKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
+  void chooserOpensInAFolder();
+  void keptWhenTheProgramEnds_data();
+  void keptWhenTheProgramEnds();
+  void enterPressesAButton();
+  void fitsTheScreen();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
   void staleStressMarked();
@@ -190,10 +200,13 @@ class CheckWindowTest : public QObject {
   std::unique_ptr<Form1> form_;
   DialogLog dialogs_;
   std::unique_ptr<QTemporaryDir> folder_;
+  // The program's own file chooser, kept before the tests answer in its place.
+  std::function<QString(QWidget*, const FileKind&)> real_chooser_;
 };
 
 void CheckWindowTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  real_chooser_ = Dialogs().ask_save_path;
 }
 
 void CheckWindowTest::init() {
@@ -453,6 +466,10 @@ void CheckWindowTest::band_data() {
   QTest::newRow("decimal comma in Da") << "bandFrom"
                                        << "142,5"
                                        << "Da:" + bad_number + "136.8" << good;
+  QTest::newRow("a leading blank in Da")
+      << "bandFrom"
+      << " 136.8"
+      << "Da: togli gli spazi, soltanto il numero, ad es. 136.8" << good;
   QTest::newRow("a letter in A") << "bandTo"
                                  << "14b"
                                  << "A:" + bad_number + "151.2" << good;
@@ -743,12 +760,20 @@ void CheckWindowTest::files() {
   QTest::mouseClick(press, Qt::LeftButton);
   QCOMPARE(dialogs_.messages, QStringList{});
 
-  // A folder that does not exist, and a folder where the file should be.
-  for (const QString& path : {folder_->filePath("missing/design"), folder_->path()}) {
+  // A folder that does not exist, a file where the path needs a folder, and a folder
+  // where the file should be.
+  const struct {
+    QString path;
+    QString reason;
+  } refused[] = {
+      {folder_->filePath("missing/design"), "la cartella non esiste"},
+      {folder_->filePath("design/rete.cir"), "una parte del percorso è un file, non una cartella"},
+      {folder_->path(), "è una cartella"},
+  };
+  for (const auto& [path, reason] : refused) {
     dialogs_.messages.clear();
     dialogs_.path = path;
     QTest::mouseClick(press, Qt::LeftButton);
-    const QString reason = path == folder_->path() ? "è una cartella" : "la cartella non esiste";
     QCOMPARE(dialogs_.messages,
              QStringList{"Il file «" + path + "» non è stato scritto: " + reason});
   }
@@ -995,6 +1020,147 @@ void CheckWindowTest::exportsSuggestNameAndFolder() {
     QCOMPARE(dialogs_.asked[0].name, QString::fromUtf8(file.name));
     QCOMPARE(dialogs_.asked[1].folder, other.path());
     QVERIFY(QFile::exists(dialogs_.path));
+  }
+}
+
+void CheckWindowTest::keptWhenTheProgramEnds_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Chiudi") << "Chiudi";
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("Esci") << "Esci";
+}
+
+// The check window opens again with the size and place it had, however it was left: its
+// Chiudi, Escape, or Esci in the main window, which ends the program with it open.
+void CheckWindowTest::keptWhenTheProgramEnds() {
+  QFETCH(QString, how);
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->resize(1000, 720);
+  Check()->move(60, 50);
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  const QRect kept = Check()->geometry();
+  if (how == "Chiudi") {
+    QTest::mouseClick(InCheck<QAbstractButton>("close"), Qt::LeftButton);
+  } else if (how == "Escape") {
+    QTest::keyClick(Check(), Qt::Key_Escape);
+  } else {
+    QTimer::singleShot(0, form_.get(), [this] {
+      QTest::mouseClick(qobject_cast<QAbstractButton*>(Control("Command4")), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+  QVERIFY(!Check()->isVisible());
+
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(Check()->geometry(), kept);
+  Check()->close();
+}
+
+// Enter and the keypad's Enter press the check window's button that holds the focus.
+void CheckWindowTest::enterPressesAButton() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Check()));
+  auto* spice = InCheck<QAbstractButton>("exportSpice");
+  spice->setFocus();
+  dialogs_.path.clear();
+  QTest::keyClick(spice, Qt::Key_Return);
+  QTest::keyClick(spice, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(dialogs_.asked.size(), 2);
+  auto* close = InCheck<QAbstractButton>("close");
+  close->setFocus();
+  QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(!Check()->isVisible());
+}
+
+// The window and everything on it as the screen gives room: inside the screen's available
+// area, its buttons on it, and on each page no control over another and no text cut. CTest
+// runs this at scale 2 on a 1920 x 1200 screen and at a large font as well.
+void CheckWindowTest::fitsTheScreen() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  const QRect room = Check()->screen()->availableGeometry();
+  const QRect frame = Check()->frameGeometry();
+  QVERIFY2(room.contains(frame), qPrintable(QString("%1x%2+%3+%4 on %5x%6")
+                                                .arg(frame.width())
+                                                .arg(frame.height())
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(room.width())
+                                                .arg(room.height())));
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet", "close"}) {
+    QWidget* button = InCheck<QWidget>(name);
+    const QRect place(button->mapTo(Check(), QPoint(0, 0)), button->size());
+    QVERIFY2(button->isVisible() && Check()->rect().contains(place), name);
+  }
+  auto* pages = InCheck<QTabWidget>("pages");
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    QTest::qWait(50);  // the tables refit their rows in a queued call
+    // A page that scrolls holds its controls in the scroll area's widget.
+    QWidget* content = pages->widget(page);
+    if (auto* scroll = qobject_cast<QScrollArea*>(content)) content = scroll->widget();
+    const QList<QWidget*> shown = [&] {
+      QList<QWidget*> widgets;
+      for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) widgets << child;
+      }
+      return widgets;
+    }();
+    QVERIFY(shown.size() > 5);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      const QWidget* a = shown[i];
+      // Never squeezed below its least size: a chart's names and ticks would run together.
+      QVERIFY2(a->width() >= a->minimumWidth() && a->height() >= a->minimumHeight(),
+               qPrintable(a->objectName()));
+      if (auto* label = qobject_cast<const QLabel*>(a); label != nullptr && label->wordWrap()) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->text()));
+      }
+      for (qsizetype j = i + 1; j < shown.size(); ++j) {
+        const QWidget* b = shown[j];
+        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                 qPrintable(QString("page %1: %2 (%3) over %4 (%5)")
+                                .arg(page)
+                                .arg(a->objectName(), a->metaObject()->className(), b->objectName(),
+                                     b->metaObject()->className())));
+      }
+    }
+  }
+  Check()->close();
+}
+
+// The chooser opens in a folder, with its "Cerca in" filled, whatever the folder kept from
+// the last export has become since: removed, or a file in its place.
+void CheckWindowTest::chooserOpensInAFolder() {
+  QFile file(folder_->filePath("progetti"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const QString& kept :
+       {folder_->path(), folder_->filePath("progetti"), folder_->filePath("assente"), QString()}) {
+    QString opened;
+    QString look_in;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      opened = dialog->directory().absolutePath();
+      if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        look_in = combo->currentText();
+      }
+      dialog->reject();
+    });
+    FileKind kind{QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
+                  QStringLiteral("cir"), QStringLiteral("rete-144MHz.cir"), kept};
+    QCOMPARE(real_chooser_(form_.get(), kind), QString());
+    QVERIFY2(QFileInfo(opened).isDir(), qPrintable(kept + " opened " + opened));
+    QVERIFY2(!look_in.isEmpty(), qPrintable(kept));
+    if (kept == folder_->path()) QCOMPARE(opened, folder_->path());
   }
 }
 

@@ -5,6 +5,9 @@
 // other texts, and an odd design. Run by docs/screenshots.sh,
 // which also renders the design sheet.
 //   brevanto-screenshots FOLDER
+// With --screen, the whole screen as each window opens, on whatever screen, scale and font
+// the platform gives (docs/screenshots.sh runs it on Xvfb):
+//   brevanto-screenshots --screen PREFIX
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +17,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -116,6 +120,38 @@ bool GrabSmith(Form1& form, const QString& path, const SetUp& set_up) {
   return saved;
 }
 
+// The screen with the main window after the typical use, PREFIX-main.png, then with the
+// check window opened over it, PREFIX-check.png, and on its second page, PREFIX-parts.png;
+// each window where it opens.
+bool GrabScreen(const QString& prefix) {
+  Form1 form;
+  form.show();
+  if (!Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10")) return false;
+  const auto grab = [](QWidget& window, const QString& path) {
+    QTest::qWait(500);  // the tables refit their rows in a queued call; the screen repaints
+    QScreen* screen = window.screen();
+    const bool saved = screen->grabWindow(0).save(path);
+    const QRect frame = window.frameGeometry();
+    std::fprintf(stderr, "%s %s: screen %dx%d, window %dx%d+%d+%d\n",
+                 saved ? "wrote" : "could not write", qPrintable(path), screen->size().width(),
+                 screen->size().height(), frame.width(), frame.height(), frame.x(), frame.y());
+    return saved;
+  };
+  if (!QTest::qWaitForWindowExposed(&form) || !grab(form, prefix + "-main.png")) return false;
+  CheckOpener* opener = form.findChild<CheckOpener*>();
+  if (opener == nullptr) return false;
+  opener->OpenCheck();
+  CheckWindow* window = opener->Window();
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return false;
+  bool saved = grab(*window, prefix + "-check.png");
+  if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
+    pages->setCurrentIndex(1);
+    saved = grab(*window, prefix + "-parts.png") && saved;
+  }
+  window->close();
+  return saved;
+}
+
 template <class T>
 T* In(QWidget& window, const char* name) {
   return window.findChild<T*>(QString::fromLatin1(name));
@@ -126,14 +162,16 @@ T* In(QWidget& window, const char* name) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: brevanto-screenshots FOLDER\n");
+  const bool whole_screen = argc == 3 && QByteArray(argv[1]) == "--screen";
+  if (argc != 2 && !whole_screen) {
+    std::fprintf(stderr, "usage: brevanto-screenshots FOLDER | --screen PREFIX\n");
     return 2;
   }
   QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
   // The pictures show the start-up boxes of the parts as built, never what a user kept.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  if (whole_screen) return GrabScreen(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   const QSize roomy(1180, 860);
   bool ok = true;

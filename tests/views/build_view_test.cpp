@@ -47,6 +47,8 @@ const Refusal kRefusals[] = {
      "Ø filo (L): soltanto un numero, con il punto come separatore decimale, ad es. 1.5"},
     {"two_numbers", kPitchRfc, "0.5 0.6", kPitchRfc,
      "Passo (RFC): soltanto un numero, con il punto come separatore decimale, ad es. 1.5"},
+    {"leading_blank", kWireL, " 1.0", kWireL,
+     "Ø filo (L): togli gli spazi, soltanto il numero, ad es. 1.5"},
     {"beyond_doubles", kQC1, "1e999", kQC1, "Q di C1 va oltre i numeri calcolabili"},
 };
 
