@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "charts/smith_chart.h"
+#include "ui/bench_tuning.h"
 #include "ui/screen_fit.h"
-#include "ui/tuning_panel.h"
 
 namespace brevanto::ui {
 
@@ -65,7 +65,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   reading_->setMargin(4);
   reading_->setMinimumHeight(reading_->fontMetrics().lineSpacing() * 5);
   reading_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  tuning_ = new TuningPanel(side);
+  tuning_ = new BenchTuning(side);
   column->addWidget(whole_);
   column->addWidget(admittance_);
   column->addWidget(spread_);
@@ -82,7 +82,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   connect(admittance_, &QCheckBox::toggled, chart_, &charts::SmithChart::ShowAdmittance);
   connect(spread_, &QCheckBox::toggled, this,
           [this](bool shown) { chart_->ShowSpread(shown, inputs_); });
-  connect(tuning_, &TuningPanel::SettingsChanged, this,
+  connect(tuning_, &BenchTuning::SettingsChanged, this,
           [this] { chart_->ShowSettings(tuning_->Settings()); });
   connect(chart_, &charts::SmithChart::ReadingChanged, reading_, [this](const QString& text) {
     reading_->setText(text.isEmpty() ? kReadingHint : text);

@@ -20,7 +20,7 @@ class SmithChart;
 
 namespace brevanto::ui {
 
-class TuningPanel;
+class BenchTuning;
 
 class SmithPanel final : public QWidget {
   Q_OBJECT
@@ -31,7 +31,7 @@ class SmithPanel final : public QWidget {
   void Plot(const check::Design& design, const check::Band& band, std::string_view separator);
 
   charts::SmithChart& Chart() const { return *chart_; }
-  TuningPanel& Tuning() const { return *tuning_; }
+  BenchTuning& Tuning() const { return *tuning_; }
   // The spread of the parts, for the transistors drawn and the trimmers' ranges.
   void SetSpread(const tuning::TuningInputs& inputs);
 
@@ -41,7 +41,7 @@ class SmithPanel final : public QWidget {
   QCheckBox* admittance_ = nullptr;
   QCheckBox* spread_ = nullptr;
   QLabel* reading_ = nullptr;
-  TuningPanel* tuning_ = nullptr;
+  BenchTuning* tuning_ = nullptr;
   tuning::TuningInputs inputs_;
 };
 

@@ -15,11 +15,11 @@
 #include "offscreen_test_main.h"
 #include "tuning/exact_tuning.h"
 #include "tuning/worked_tuning.h"
+#include "ui/bench_tuning.h"
 #include "ui/smith_panel.h"
-#include "ui/tuning_panel.h"
 
 using brevanto::check::Design;
-using brevanto::ui::TuningPanel;
+using brevanto::ui::BenchTuning;
 
 namespace {
 
@@ -29,7 +29,7 @@ Design Typical() {
 
 }  // namespace
 
-class TuningPanelTest final : public QObject {
+class BenchTuningTest final : public QObject {
   Q_OBJECT
 
  private slots:
@@ -41,17 +41,17 @@ class TuningPanelTest final : public QObject {
   void drawsTheSettingsOnTheChart();
 
  private:
-  QDoubleSpinBox* Box(TuningPanel& panel, const char* name) {
+  QDoubleSpinBox* Box(BenchTuning& panel, const char* name) {
     return panel.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
   }
-  QString Line(TuningPanel& panel, const char* name) {
+  QString Line(BenchTuning& panel, const char* name) {
     return panel.findChild<QLabel*>(QString::fromLatin1(name))->text();
   }
   brevanto::testing::ScratchSettings settings_;
 };
 
-void TuningPanelTest::startsAtTheDesign() {
-  TuningPanel panel;
+void BenchTuningTest::startsAtTheDesign() {
+  BenchTuning panel;
   panel.SetDesign(Typical(), brevanto::check::DefaultBand(144), ",");
   QCOMPARE(Box(panel, "c1Set")->text(), QStringLiteral("46.40"));
   QCOMPARE(Box(panel, "c2Set")->text(), QStringLiteral("57.20"));
@@ -70,10 +70,10 @@ void TuningPanelTest::startsAtTheDesign() {
 }
 
 // 0.1 pF a step of the arrows or the wheel, 1 pF a page.
-void TuningPanelTest::stepsByKeysAndWheel() {
-  TuningPanel panel;
+void BenchTuningTest::stepsByKeysAndWheel() {
+  BenchTuning panel;
   panel.SetDesign(Typical(), brevanto::check::DefaultBand(144), ",");
-  QSignalSpy changed(&panel, &TuningPanel::SettingsChanged);
+  QSignalSpy changed(&panel, &BenchTuning::SettingsChanged);
   QDoubleSpinBox* c1 = Box(panel, "c1Set");
   QTest::keyClick(c1, Qt::Key_Up);
   QCOMPARE(c1->value(), 46.5);
@@ -105,8 +105,8 @@ void TuningPanelTest::stepsByKeysAndWheel() {
 }
 
 // A transistor 20 % above in RL: the exact tuning moves, and one button sets it.
-void TuningPanelTest::putsTheExactTuningIntoTheSettings() {
-  TuningPanel panel;
+void BenchTuningTest::putsTheExactTuningIntoTheSettings() {
+  BenchTuning panel;
   panel.SetDesign(Typical(), brevanto::check::DefaultBand(144), ",");
   Box(panel, "rlFactor")->setValue(1.2);
   brevanto::tuning::BuildFactors factors;
@@ -139,8 +139,8 @@ void TuningPanelTest::putsTheExactTuningIntoTheSettings() {
 }
 
 // The grid's ranges with their margin (C1 30.08 to 76.23 pF), or the trimmer one has.
-void TuningPanelTest::saysASettingIsOutsideTheTrimmersRange() {
-  TuningPanel panel;
+void BenchTuningTest::saysASettingIsOutsideTheTrimmersRange() {
+  BenchTuning panel;
   panel.SetDesign(Typical(), brevanto::check::DefaultBand(144), ",");
   panel.ComputeRanges();
   QVERIFY(panel.C1Range() && panel.C2Range());
@@ -168,8 +168,8 @@ void TuningPanelTest::saysASettingIsOutsideTheTrimmersRange() {
   QVERIFY(outside->text().isEmpty());
 }
 
-void TuningPanelTest::keepsTheSettingsOverANewBandOnly() {
-  TuningPanel panel;
+void BenchTuningTest::keepsTheSettingsOverANewBandOnly() {
+  BenchTuning panel;
   panel.SetDesign(Typical(), brevanto::check::DefaultBand(144), ",");
   Box(panel, "c1Set")->setValue(50);
   panel.SetDesign(Typical(), brevanto::check::Band{140, 148, 5}, ",");
@@ -181,7 +181,7 @@ void TuningPanelTest::keepsTheSettingsOverANewBandOnly() {
   QVERIFY(!panel.Settings());
 }
 
-void TuningPanelTest::drawsTheSettingsOnTheChart() {
+void BenchTuningTest::drawsTheSettingsOnTheChart() {
   brevanto::ui::SmithPanel smith;
   smith.Plot(Typical(), brevanto::check::DefaultBand(144), ",");
   auto* chart = smith.findChild<QWidget*>(QStringLiteral("smithChart"));
@@ -199,5 +199,5 @@ void TuningPanelTest::drawsTheSettingsOnTheChart() {
   QCOMPARE(reset, before);
 }
 
-BREVANTO_OFFSCREEN_TEST_MAIN(TuningPanelTest)
-#include "tuning_panel_test.moc"
+BREVANTO_OFFSCREEN_TEST_MAIN(BenchTuningTest)
+#include "bench_tuning_test.moc"

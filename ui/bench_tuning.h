@@ -22,11 +22,11 @@ class QTimer;
 
 namespace brevanto::ui {
 
-class TuningPanel final : public QWidget {
+class BenchTuning final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TuningPanel(QWidget* parent = nullptr);
+  explicit BenchTuning(QWidget* parent = nullptr);
 
   // The design held; a new design brings the settings back to its values, a new band keeps
   // them.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/tuning_panel.h"
+#include "ui/bench_tuning.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -64,8 +64,8 @@ bool Inside(double value, const std::optional<tuning::CapacitanceRange>& range) 
 
 }  // namespace
 
-TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("tuningPanel"));
+BenchTuning::BenchTuning(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("benchTuning"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(Heading(QStringLiteral("Regolazione al banco"), this));
@@ -116,15 +116,15 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   ranges_timer_ = new QTimer(this);
   ranges_timer_->setSingleShot(true);
   ranges_timer_->setInterval(kRangesDelayMs);
-  connect(ranges_timer_, &QTimer::timeout, this, &TuningPanel::ComputeRanges);
+  connect(ranges_timer_, &QTimer::timeout, this, &BenchTuning::ComputeRanges);
   for (QDoubleSpinBox* box : {c1_, c2_, rl_, cl_}) {
-    connect(box, &QDoubleSpinBox::valueChanged, this, &TuningPanel::ShowFigures);
+    connect(box, &QDoubleSpinBox::valueChanged, this, &BenchTuning::ShowFigures);
   }
-  connect(use_exact_, &QPushButton::clicked, this, &TuningPanel::UseExact);
-  connect(reset, &QPushButton::clicked, this, &TuningPanel::Reset);
+  connect(use_exact_, &QPushButton::clicked, this, &BenchTuning::UseExact);
+  connect(reset, &QPushButton::clicked, this, &BenchTuning::Reset);
 }
 
-void TuningPanel::SetDesign(const check::Design& design, const check::Band& band,
+void BenchTuning::SetDesign(const check::Design& design, const check::Band& band,
                             std::string_view separator) {
   const check::Design& d = design_;
   const bool same =
@@ -153,12 +153,12 @@ void TuningPanel::SetDesign(const check::Design& design, const check::Band& band
   ShowFigures();
 }
 
-void TuningPanel::SetInputs(const tuning::TuningInputs& inputs) {
+void BenchTuning::SetInputs(const tuning::TuningInputs& inputs) {
   inputs_ = inputs;
   if (held_) ranges_timer_->start();
 }
 
-std::optional<check::Design> TuningPanel::Settings() const {
+std::optional<check::Design> BenchTuning::Settings() const {
   if (!held_) return std::nullopt;
   if (c1_->value() == design_.c1 && c2_->value() == design_.c2 && rl_->value() == 1 &&
       cl_->value() == 1) {
@@ -173,7 +173,7 @@ std::optional<check::Design> TuningPanel::Settings() const {
   return set;
 }
 
-void TuningPanel::ComputeRanges() {
+void BenchTuning::ComputeRanges() {
   ranges_timer_->stop();
   if (!held_) return;
   // The trimmers one has stand for the computed ranges.
@@ -190,7 +190,7 @@ void TuningPanel::ComputeRanges() {
   ShowFigures();
 }
 
-void TuningPanel::Reset() {
+void BenchTuning::Reset() {
   for (QDoubleSpinBox* box : {c1_, c2_, rl_, cl_}) box->blockSignals(true);
   c1_->setValue(design_.c1);
   c2_->setValue(design_.c2);
@@ -200,7 +200,7 @@ void TuningPanel::Reset() {
   ShowFigures();
 }
 
-void TuningPanel::UseExact() {
+void BenchTuning::UseExact() {
   if (!exact_ || !exact_->Matched()) return;
   c1_->blockSignals(true);
   c1_->setValue(exact_->c1);
@@ -208,7 +208,7 @@ void TuningPanel::UseExact() {
   c2_->setValue(exact_->c2);  // one redraw for both
 }
 
-void TuningPanel::ShowFigures() {
+void BenchTuning::ShowFigures() {
   if (!held_) return;
   const std::optional<check::Design> settings = Settings();
   const check::Design& set = settings ? *settings : design_;
