@@ -39,6 +39,7 @@ ChartChoice::ChartChoice(QWidget* polar, QWidget* parent) : QWidget(parent) {
   connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     stack_->setCurrentIndex(index);
     StoreSmithChartShown(index == 0);
+    if (index == 1) emit PolarShown();
   });
 }
 

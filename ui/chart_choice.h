@@ -21,6 +21,10 @@ class ChartChoice final : public QWidget {
   SmithPanel& Smith() const { return *smith_; }
   bool SmithShown() const;
 
+ signals:
+  // The polar chart has just come to the front.
+  void PolarShown();
+
  private:
   QComboBox* choice_ = nullptr;
   QStackedWidget* stack_ = nullptr;

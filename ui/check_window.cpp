@@ -197,6 +197,10 @@ void CheckWindow::BuildLayout() {
   SetChart(*reflection_, reflection_chart_);
   charts->addWidget(return_loss_, 1);
   match_chart_ = new ChartChoice(reflection_, figures_);
+  // The polar chart is drawn only while it is the one shown.
+  connect(match_chart_, &ChartChoice::PolarShown, this, [this] {
+    if (view_) reflection_chart_->Plot(view_.design, view_.band);
+  });
   charts->addWidget(match_chart_, 1);
   figures->addLayout(charts, 1);
 
@@ -391,7 +395,7 @@ void CheckWindow::ShowFigures() {
   network_->setText(FromUtf8(NetworkLine(view_)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
-  reflection_chart_->Plot(view_.design, view_.band);
+  if (!match_chart_->SmithShown()) reflection_chart_->Plot(view_.design, view_.band);
   match_chart_->Smith().Plot(view_.design, view_.band, view_.separator);
   return_loss_->setAccessibleDescription(FromUtf8(ReturnLossSummary(view_)));
   reflection_->setAccessibleDescription(FromUtf8(ReflectionSummary(view_)));

@@ -6,6 +6,7 @@
 // with their dialogs, write errors and the design sheet's text.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -987,6 +990,15 @@ void CheckWindowTest::matchChartChoiceKeptBetweenRuns() {
   QCOMPARE(Cell("match", 3), QStringLiteral("55,31"));
   InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
   QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
+  // The polar chart, not drawn while hidden, has the band's trace once it is chosen.
+  // (The circles of VSWR are lines of 73 points each; the trace, in stretches, has more.)
+  int longest = 0;
+  for (QAbstractSeries* series : InCheck<QChartView>("reflectionChart")->chart()->series()) {
+    if (auto* line = qobject_cast<QLineSeries*>(series); line != nullptr) {
+      longest = std::max(longest, int(line->count()));
+    }
+  }
+  QVERIFY(longest > 73);
   Check()->close();
 
   Restart();
