@@ -75,10 +75,17 @@ bool WriteExports(const OutputTargets& targets, const DesignRun& run, Streams st
   return written;
 }
 
+int UsageError(const std::string& error, std::ostream& err);
+
 int RunOneDesign(const Plan& plan, const OutputTargets& targets,
                  const std::string& locale_separator, Streams streams) {
   const std::string separator = plan.json ? "." : locale_separator;
   const DesignRun run = RunDesign(plan.input, plan.band, separator);
+  if (run.tuning_refusal) {
+    return UsageError(
+        OptionSpelling(kOptions[option::kTuningLevels], false) + ": " + *run.tuning_refusal,
+        streams.err);
+  }
   const bool written = !run.check || WriteExports(targets, run, streams);
   if (plan.json) {
     streams.out << JsonReport(run) << "\n";

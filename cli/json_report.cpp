@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
+#include "cli/tuning_json.h"
 #include "commands/all_fields.h"
 #include "formats/json_writer.h"
 #include "views/build_view.h"
@@ -39,7 +40,8 @@ void Coil(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) 
   json.EndObject();
 }
 
-void Check(JsonWriter& json, const check::CheckReport& check) {
+void Check(JsonWriter& json, const DesignRun& run) {
+  const check::CheckReport& check = *run.check;
   json.BeginObject("check");
   json.BeginArray("sweep");
   for (const check::MatchPoint& point : check.sweep) {
@@ -70,6 +72,7 @@ void Check(JsonWriter& json, const check::CheckReport& check) {
     Figures<check::Losses>(json, kLossFigures, *check.losses);
     json.EndObject();
   }
+  TuningJson(json, run);
   json.EndObject();
 }
 
@@ -86,7 +89,7 @@ std::string JsonReport(const DesignRun& run) {
     json.String(control, run.fields.Text(control));
   }
   json.EndObject();
-  if (run.check) Check(json, *run.check);
+  if (run.check) Check(json, run);
   json.EndObject();
   return json.Text();
 }

@@ -23,22 +23,8 @@ BuildReading Refused(BuildInput input, std::string message) {
 std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input, BuildReading& refusal) {
   const std::string name = BuildInputName(input);
   const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
-  switch (reading.problem) {
-    case TypedProblem::kMissing: {
-      const std::string_view unit = Row(input).unit;
-      refusal = Refused(input, "Scrivere in " + name + " un numero" +
-                                   (unit.empty() ? std::string() : " in " + std::string(unit)));
-      break;
-    }
-    case TypedProblem::kNotOneNumber:
-      refusal = Refused(input, name +
-                                   ": soltanto un numero, con il punto come separatore decimale, "
-                                   "ad es. 1.5");
-      break;
-    case TypedProblem::kBeyondRange:
-      refusal = Refused(input, name + " va oltre i numeri calcolabili");
-      break;
-    case TypedProblem::kNone: break;
+  if (reading.problem != TypedProblem::kNone) {
+    refusal = Refused(input, TypedProblemLine(reading.problem, name, Row(input).unit));
   }
   return reading.value;
 }
