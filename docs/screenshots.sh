@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures of docs/ again from the build: the check window after the typical use
-# (both its pages), with an odd design and at its minimum size (brevanto-screenshots,
+# (its three pages), with an odd design and at its minimum size (brevanto-screenshots,
 # offscreen), and the two pages of the design sheet of the typical use (brevanto-cli
 # --scheda, then pdftoppm).
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)

@@ -26,14 +26,6 @@ std::size_t RowOf(BuildInput input) {
   return 2;
 }
 
-QLabel* Warning(QWidget* parent) {
-  QLabel* label = Paragraph(QString(), parent);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
-  label->setPalette(palette);
-  return label;
-}
-
 QLabel* Note(std::string_view text, QWidget* parent) {
   QLabel* label = Paragraph(FromUtf8(text), parent);
   QFont font = label->font();
@@ -61,12 +53,10 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     const auto input = static_cast<BuildInput>(i);
     const BuildInputRow& row = kBuildInputs[i];
     const std::size_t r = RowOf(input);
-    auto* box = new QLineEdit(this);
-    box->setObjectName(FromUtf8(row.key));
-    box->setAccessibleName(FromUtf8(BuildInputName(input)) +
-                           (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaximumWidth(70);
+    QLineEdit* box = InputBox(FromUtf8(row.key),
+                              FromUtf8(BuildInputName(input)) +
+                                  (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"),
+                              70, this);
     auto* caption = new QLabel(FromUtf8(row.box), this);
     caption->setBuddy(box);
     const int grid_row = static_cast<int>(r);
@@ -88,7 +78,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   int last_column = 0;
   for (const int column : columns) last_column = std::max(last_column, column);
   for (std::size_t r = 0; r < messages_.size(); ++r) {
-    messages_[r] = Warning(this);
+    messages_[r] = WarningParagraph(this);
     messages_[r]->setObjectName(QStringLiteral("buildMessage%1").arg(r));
     messages_[r]->setAccessibleName(QStringLiteral("Messaggio sui dati di %1").arg(row_names[r]));
     grid->addWidget(messages_[r], static_cast<int>(r), last_column);
@@ -126,7 +116,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   losses->addWidget(losses_gap_);
   losses->addWidget(losses_note_);
   losses->addStretch();
-  warnings_ = Warning(this);
+  warnings_ = WarningParagraph(this);
   warnings_->setObjectName(QStringLiteral("coilWarnings"));
   warnings_->setAccessibleName(QStringLiteral("Avvertenze sulle bobine"));
   auto* below = new QHBoxLayout;

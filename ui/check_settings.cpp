@@ -13,27 +13,42 @@ namespace {
 // ~/.config/brevanto/brevanto.conf on Linux.
 constexpr const char* kName = "brevanto";
 
-QString BuildKey(std::size_t i) {
-  return QStringLiteral("verifica/") + FromUtf8(kBuildInputs[i].key);
-}
-
-}  // namespace
-
-BuildTexts StoredBuildTexts() {
+// Texts of a table of inputs under "verifica/<key>".
+template <std::size_t N>
+std::array<std::string, N> StoredTexts(const std::array<BuildInputRow, N>& rows,
+                                       std::array<std::string, N> texts) {
   QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  BuildTexts texts = InitialBuildTexts();
-  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
-    const QVariant stored = settings.value(BuildKey(i));
+  for (std::size_t i = 0; i < N; ++i) {
+    const QVariant stored = settings.value(QStringLiteral("verifica/") + FromUtf8(rows[i].key));
     if (stored.isValid()) texts[i] = stored.toString().toStdString();
   }
   return texts;
 }
 
-void StoreBuildTexts(const BuildTexts& texts) {
+template <std::size_t N>
+void StoreTexts(const std::array<BuildInputRow, N>& rows, const std::array<std::string, N>& texts) {
   QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
-    settings.setValue(BuildKey(i), FromUtf8(texts[i]));
+  for (std::size_t i = 0; i < N; ++i) {
+    settings.setValue(QStringLiteral("verifica/") + FromUtf8(rows[i].key), FromUtf8(texts[i]));
   }
+}
+
+}  // namespace
+
+TuningTexts StoredTuningTexts() {
+  return StoredTexts(kTuningInputs, InitialTuningTexts());
+}
+
+void StoreTuningTexts(const TuningTexts& texts) {
+  StoreTexts(kTuningInputs, texts);
+}
+
+BuildTexts StoredBuildTexts() {
+  return StoredTexts(kBuildInputs, InitialBuildTexts());
+}
+
+void StoreBuildTexts(const BuildTexts& texts) {
+  StoreTexts(kBuildInputs, texts);
 }
 
 QByteArray StoredWindowGeometry() {

@@ -8,12 +8,17 @@
 #include <QString>
 
 #include "views/build_inputs.h"
+#include "views/tuning_inputs.h"
 
 namespace brevanto::ui {
 
 // The texts last typed into the boxes of the parts as built, or the initial ones.
 BuildTexts StoredBuildTexts();
 void StoreBuildTexts(const BuildTexts& texts);
+
+// The texts last typed into the tuning's boxes, or the initial ones.
+TuningTexts StoredTuningTexts();
+void StoreTuningTexts(const TuningTexts& texts);
 
 // QWidget::saveGeometry()'s bytes, or empty.
 QByteArray StoredWindowGeometry();

@@ -28,8 +28,10 @@
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
+#include "ui/tuning_panel.h"
 #include "views/band_reading.h"
 #include "views/field_figures.h"
+#include "views/tuning_view.h"
 
 namespace brevanto::ui {
 
@@ -118,6 +120,7 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
 void CheckWindow::closeEvent(QCloseEvent* event) {
   StoreWindowGeometry(saveGeometry());
   StoreBuildTexts(build_->GoodTexts());
+  StoreTuningTexts(tuning_->GoodTexts());
   CheckPanel::closeEvent(event);
 }
 
@@ -147,6 +150,15 @@ void CheckWindow::BuildLayout() {
   build_page->setWidget(build_);
   connect(build_, &BuildPanel::ValuesEdited, this, &CheckWindow::BuildEdited);
   tabs_->addTab(build_page, QStringLiteral("&Realizzazione dei componenti"));
+  auto* tuning_page = new QScrollArea(tabs_);
+  tuning_page->setWidgetResizable(true);
+  tuning_page->setFrameShape(QFrame::NoFrame);
+  tuning_ = new TuningPanel(tuning_page);
+  tuning_->SetTexts(StoredTuningTexts());
+  tuning_page->setWidget(tuning_);
+  connect(tuning_, &TuningPanel::ValuesEdited, this,
+          [this] { StoreTuningTexts(tuning_->GoodTexts()); });
+  tabs_->addTab(tuning_page, QStringLiteral("Taratura e t&olleranze"));
   outer->addWidget(tabs_, 1);
 
   network_ = Paragraph(QString(), figures_);
@@ -356,6 +368,7 @@ void CheckWindow::ShowFigures() {
   Fill(*harmonics_, view_.harmonics);
   series_note_->setVisible(view_.series);
   build_->Show(view_.build, ShownText(view_, kOutputPower));
+  tuning_->SetDesign(view_.design, view_.band, separator);
 }
 
 }  // namespace brevanto::ui

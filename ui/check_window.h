@@ -33,6 +33,7 @@ class ReflectionChart;
 namespace brevanto::ui {
 
 class BuildPanel;
+class TuningPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -71,6 +72,7 @@ class CheckWindow final : public CheckPanel {
   QTabWidget* tabs_ = nullptr;
   QWidget* figures_ = nullptr;
   BuildPanel* build_ = nullptr;
+  TuningPanel* tuning_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;

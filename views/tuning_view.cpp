@@ -174,6 +174,10 @@ std::string ShareText(double share, std::string_view separator) {
   return FixedNumber(share * 100, 0, separator) + " %";
 }
 
+std::string TargetName(double target_db, std::string_view separator) {
+  return "Obiettivo " + Short(target_db, separator) + " dB";
+}
+
 TuningView TuningViewOf(const check::Design& design, const tuning::TuningInputs& inputs,
                         const tuning::TuningFigures& figures, std::string_view separator) {
   TuningView view;

@@ -47,6 +47,9 @@ std::string ReturnLossText(double db, std::string_view separator);
 // A share as whole per cent: "60 %".
 std::string ShareText(double share, std::string_view separator);
 
+// "Obiettivo 15 dB", the target's mark on the histogram.
+std::string TargetName(double target_db, std::string_view separator);
+
 TuningView TuningViewOf(const check::Design& design, const tuning::TuningInputs& inputs,
                         const tuning::TuningFigures& figures, std::string_view separator);
 
