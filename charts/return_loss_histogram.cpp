@@ -43,7 +43,7 @@ ReturnLossHistogram::ReturnLossHistogram() {
 
   outline_ = new QLineSeries(this);
   bars_ = new QAreaSeries(outline_);
-  bars_->setName(QStringLiteral("Costruzioni per dB (l'ultima colonna con quelle oltre la scala)"));
+  bars_->setName(QStringLiteral("Costruzioni per dB"));
   QPen pen = TracePen();
   pen.setWidthF(1);
   bars_->setPen(pen);
@@ -83,6 +83,10 @@ void ReturnLossHistogram::Plot(std::span<const double> return_losses, double tar
   outline_->replace(outline);
   highest_share_ = std::max(5.0, std::ceil(highest_share_ / 5) * 5);
   target_->setName(target_name);
+  // The legend lays its labels out again for the new name; drawn without a window, it
+  // would otherwise keep the widths of the names it had.
+  legend()->hide();
+  legend()->show();
   target_->replace({QPointF(target_db, 0), QPointF(target_db, highest_share_)});
   FitAxes();
 }

@@ -36,6 +36,9 @@ std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page
   // From a shell there is no button to press: the line names the option.
   if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;
   if (view.build.losses_gap == kNoPowerLine) view.build.losses_gap = kNoPowerOptionLine;
+  if (run.tuning) {
+    view.tuning = TuningPageOf(*run.design, run.tuning_inputs, *run.tuning, view.separator);
+  }
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures of docs/ again from the build: the check window after the typical use
 # (its three pages), with an odd design and at its minimum size (brevanto-screenshots,
-# offscreen), and the two pages of the design sheet of the typical use (brevanto-cli
-# --scheda, then pdftoppm).
+# offscreen), and the pages of the design sheet of the typical use (brevanto-cli
+# --scheda, with --taratura for its third, then pdftoppm).
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,3 +20,8 @@ echo "wrote $here/design-sheet.png"
 pdftoppm -r 90 -png -f 2 -singlefile "$sheet/scheda.pdf" "$sheet/parti"
 cp "$sheet/parti.png" "$here/design-sheet-parts.png"
 echo "wrote $here/design-sheet-parts.png"
+# The tuning's page, with --taratura.
+"$bin/brevanto-cli" --f 144 --rl 5.5 --cl -118 --po 10 --taratura --scheda "$sheet/taratura.pdf" >/dev/null
+pdftoppm -r 90 -png -f 3 -singlefile "$sheet/taratura.pdf" "$sheet/taratura"
+cp "$sheet/taratura.png" "$here/design-sheet-tuning.png"
+echo "wrote $here/design-sheet-tuning.png"

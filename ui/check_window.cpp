@@ -256,7 +256,12 @@ QBoxLayout* CheckWindow::BuildButtons() {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, action] { action(this, view_); });
+    // The sheet takes the tuning's page when the page shows figures of these inputs.
+    connect(button, &QPushButton::clicked, this, [this, action] {
+      CheckView view = view_;
+      view.tuning = tuning_->Page();
+      action(this, view);
+    });
     row->addWidget(button);
   };
   add_button(files, file_buttons_, QStringLiteral("exportSpice"), QStringLiteral("Esporta &SPICE…"),

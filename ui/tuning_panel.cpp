@@ -135,7 +135,10 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   QChart* old = histogram_view_->chart();
   histogram_view_->setChart(histogram_);
   delete old;
-  builds->addWidget(histogram_view_, 3);
+  auto* histogram = new QVBoxLayout;
+  histogram->addWidget(histogram_view_, 1);
+  histogram->addWidget(Paragraph(FromUtf8(kHistogramNote), figures_));
+  builds->addLayout(histogram, 3);
   figures->addLayout(builds, 1);
   outer->addWidget(figures_, 1);
   figures_->setVisible(false);
@@ -225,6 +228,11 @@ void TuningPanel::Finished() {
   Show(watcher_.result());
 }
 
+std::optional<TuningPage> TuningPanel::Page() const {
+  if (!ShowsFigures() || !shown_figures_ || !design_) return std::nullopt;
+  return TuningPageOf(*design_, values_, *shown_figures_, separator_);
+}
+
 void TuningPanel::Show(const tuning::TuningFigures& figures) {
   const TuningView view = TuningViewOf(*design_, values_, figures, separator_);
   SetLine(*status_, {});
@@ -248,6 +256,7 @@ void TuningPanel::Show(const tuning::TuningFigures& figures) {
                    FromUtf8(TargetName(values_.target_db, separator_)));
   histogram_view_->setAccessibleDescription(builds_->text());
   figures_->setVisible(true);
+  shown_figures_ = figures;
   shown_ = generation_;
   emit FiguresShown();
 }

@@ -17,6 +17,7 @@
 #include "check/design.h"
 #include "tuning/tuning_figures.h"
 #include "views/tuning_inputs.h"
+#include "views/tuning_view.h"
 
 class QChartView;
 class QLabel;
@@ -46,6 +47,8 @@ class TuningPanel final : public QWidget {
 
   // True while figures are shown, and they are of the inputs now in force.
   bool ShowsFigures() const { return shown_ == generation_ && shown_ != 0; }
+  // The figures shown, for the design sheet's page; nothing unless ShowsFigures().
+  std::optional<TuningPage> Page() const;
 
  signals:
   // The boxes hold a new good set of values.
@@ -83,6 +86,7 @@ class TuningPanel final : public QWidget {
   TuningTexts good_texts_ = InitialTuningTexts();
   std::string box_message_;  // the line of a refused box, or empty
   std::optional<check::Design> design_;
+  std::optional<tuning::TuningFigures> shown_figures_;
   check::Band band_;
   std::string separator_ = ".";
 

@@ -18,6 +18,7 @@
 #include "views/field_listing.h"
 #include "views/figure_line.h"
 #include "views/figures.h"
+#include "views/tuning_view.h"
 
 namespace brevanto {
 
@@ -37,6 +38,8 @@ struct CheckView {
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
   BuildView build;                    // the coils as wound and the losses at Po
+  // The tuning and the spread, when they were asked for: the design sheet's third page.
+  std::optional<TuningPage> tuning;
   explicit operator bool() const { return gap.empty(); }
 };
 

@@ -215,4 +215,10 @@ TuningView TuningViewOf(const check::Design& design, const tuning::TuningInputs&
   return view;
 }
 
+TuningPage TuningPageOf(const check::Design& design, const tuning::TuningInputs& inputs,
+                        const tuning::TuningFigures& figures, std::string_view separator) {
+  return {TuningViewOf(design, inputs, figures, separator), figures.builds.return_losses,
+          inputs.target_db, TargetName(inputs.target_db, separator)};
+}
+
 }  // namespace brevanto

@@ -24,6 +24,9 @@ struct TrimmerView {
 };
 
 inline constexpr std::string_view kTuningHeading = "Taratura e tolleranze";
+// Below the histogram of the random builds.
+inline constexpr std::string_view kHistogramNote =
+    "Nell'istogramma l'ultima colonna raccoglie anche le costruzioni oltre la scala.";
 
 struct TuningView {
   std::string inputs;  // the spreads, the grid's levels, the margin and the tolerances used
@@ -32,6 +35,15 @@ struct TuningView {
   std::string no_match;               // the line that stands for the ranges, or empty
   std::vector<std::string> notes;     // a spread with no effect, C1's supply
   std::vector<std::string> builds;    // the random builds
+};
+
+// What the design sheet's page of the tuning draws: the texts, and the random builds'
+// return losses for its histogram.
+struct TuningPage {
+  TuningView view;
+  std::vector<double> return_losses;  // dB, ascending
+  double target_db = 0;
+  std::string target_name;  // "Obiettivo 15 dB"
 };
 
 // The first build of the grid without a match, with its factors other than 1 and the
@@ -51,6 +63,9 @@ std::string ShareText(double share, std::string_view separator);
 std::string TargetName(double target_db, std::string_view separator);
 
 TuningView TuningViewOf(const check::Design& design, const tuning::TuningInputs& inputs,
+                        const tuning::TuningFigures& figures, std::string_view separator);
+
+TuningPage TuningPageOf(const check::Design& design, const tuning::TuningInputs& inputs,
                         const tuning::TuningFigures& figures, std::string_view separator);
 
 }  // namespace brevanto

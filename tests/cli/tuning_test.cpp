@@ -7,7 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -243,6 +246,33 @@ TEST(Tuning, ABatchRowComputesItOnlyWhenAsked) {
   // A batch that names no column of the tuning keeps the columns it always had.
   const ProgramRun plain = RunCli({"--csv", "-"}, "f,rl,cl,po\n144,5.5,-118,10\n");
   EXPECT_EQ(plain.out.find("taratura"), std::string::npos);
+}
+
+// The page's text, form feeds between pages.
+std::string PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(BREVANTO_PDFTOTEXT, {path, "-"});
+  if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) return {};
+  return pdftotext.readAllStandardOutput().toStdString();
+}
+
+TEST(Tuning, TheSheetHasItsPageOnlyWithTaratura) {
+  QTemporaryDir folder;
+  const QString with = folder.filePath("con.pdf");
+  const QString without = folder.filePath("senza.pdf");
+  ASSERT_EQ(
+      RunCli(kTypical + QStringList{"--taratura", "--scheda", with}, {}, "it_IT.UTF-8").status, 0);
+  ASSERT_EQ(RunCli(kTypical + QStringList{"--scheda", without}, {}, "it_IT.UTF-8").status, 0);
+  const std::string text = PdfText(with);
+  const auto pages = [](const std::string& t) { return std::count(t.begin(), t.end(), '\f'); };
+  EXPECT_EQ(pages(text), 3);
+  EXPECT_EQ(pages(PdfText(without)), 2);
+  const std::string third = text.substr(text.find('\f', text.find('\f') + 1));
+  for (const char* line : {"Taratura e tolleranze", "C1: da 30,1 a 76,2 pF",
+                           "oppure: fisso 33 pF ± 5 % e compensatore da 7,5 a 47,0 pF",
+                           "Perdita di ritorno delle costruzioni a caso"}) {
+    EXPECT_NE(third.find(line), std::string::npos) << line << "\n" << third;
+  }
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "message_box_catcher.h"
 #include "offscreen_test_main.h"
+#include "ui/check_dialogs.h"
 #include "ui/check_opener.h"
 #include "ui/check_settings.h"
 #include "ui/check_window.h"
@@ -40,6 +43,7 @@ class TuningPageTest : public QObject {
   void refusedBoxKeepsTheFigures();
   void gridTooLarge();
   void keptBetweenRuns();
+  void sheetTakesTheFiguresShown();
 
  private:
   void Type(const QString& box, const QString& text) {
@@ -189,6 +193,38 @@ void TuningPageTest::keptBetweenRuns() {
   QCOMPARE(Check()->findChild<QLineEdit*>("compensatore_c1")->text(), QStringLiteral("40:52"));
   QCOMPARE(Check()->findChild<QLineEdit*>("costruzioni")->text(), QStringLiteral("10000"));
   Check()->close();
+}
+
+// The sheet saved from the check window has the tuning's page when the page shows figures
+// of the inputs in force, and only then.
+void TuningPageTest::sheetTakesTheFiguresShown() {
+  const QTemporaryDir folder;
+  QString path;
+  brevanto::ui::Dialogs().ask_save_path = [&path](QWidget*, const brevanto::ui::FileKind&) {
+    return path;
+  };
+  brevanto::ui::Dialogs().show_message = [](QWidget*, const QString& message) {
+    QFAIL(qPrintable(message));
+  };
+  const auto save = [&](const QString& name) {
+    path = folder.filePath(name);
+    QTest::mouseClick(Check()->findChild<QAbstractButton*>("saveSheet"), Qt::LeftButton);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(BREVANTO_PDFTOTEXT), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(20000)) return QString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+  };
+  form_->findChild<CheckOpener*>()->OpenCheck();
+  QCOMPARE(save("prima.pdf").count('\f'), 2);
+  OpenOnTheTuningPage();
+  const QString text = save("dopo.pdf");
+  QCOMPARE(text.count('\f'), 3);
+  QVERIFY(text.contains(QStringLiteral("C1: da 30,1 a 76,2 pF")));
+  // A new margin: no page of the old one; of the new one, if it was computed meanwhile.
+  Paste("margine", "20");
+  const QString again = save("ancora.pdf");
+  QVERIFY(!again.contains(QStringLiteral("C1: da 30,1 a 76,2 pF")));
+  QVERIFY(again.count('\f') == 2 || again.contains(QStringLiteral("C1: da 27,6 a 83,2 pF")));
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(TuningPageTest)
