@@ -41,7 +41,11 @@ void ShowStretches(QChart& chart, std::vector<QLineSeries*>& pool,
     pool.push_back(series);
   }
   for (std::size_t i = 0; i < pool.size(); ++i) {
-    pool[i]->replace(i < stretches.size() ? stretches[i] : QList<QPointF>());
+    const bool used = i < stretches.size();
+    pool[i]->replace(used ? stretches[i] : QList<QPointF>());
+    // A line emptied of its points keeps drawing its last path on polar axes: a series
+    // left over is hidden as well (the first stays, for its name in the legend).
+    if (i > 0) pool[i]->setVisible(used);
   }
 }
 

@@ -18,7 +18,7 @@ std::optional<std::string_view> FieldProblem(const FormFields& form, std::string
   // A number beyond the range of a double is not 0: it is caught by the character check.
   if (!messages.zero.empty() && value && *value == 0) return messages.zero;
   if (!messages.bad_characters.empty() && (!CheckNumberText(text) || !value)) {
-    return messages.bad_characters;
+    return OnlyBlanksWrong(text) ? messages.blanks : messages.bad_characters;
   }
   return std::nullopt;
 }
@@ -46,9 +46,13 @@ std::optional<double> LparValue(const FormFields& form) {
   return ReadNumber(text);
 }
 
+std::string_view LparRejection(const FormFields& form) {
+  return OnlyBlanksWrong(form.Text(field::kLpar)) ? kLparBlanksMessage : kLparRejectedMessage;
+}
+
 std::optional<double> ReadLpar(FormFields& form) {
   const std::optional<double> lpar = LparValue(form);
-  if (!lpar) form.ShowFieldMessage(field::kLpar, kLparRejectedMessage);
+  if (!lpar) form.ShowFieldMessage(field::kLpar, LparRejection(form));
   return lpar;
 }
 

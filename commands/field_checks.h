@@ -28,7 +28,11 @@ double ReadCheckedNumber(const FormFields& form, std::string_view control);
 // nothing.
 std::optional<double> LparValue(const FormFields& form);
 
-// LparValue, with kLparRejectedMessage shown, about Lpar, when it gives nothing.
+// Why LparValue gives nothing: kLparBlanksMessage when the text's only fault is its blanks,
+// otherwise kLparRejectedMessage.
+std::string_view LparRejection(const FormFields& form);
+
+// LparValue, with LparRejection shown, about Lpar, when it gives nothing.
 std::optional<double> ReadLpar(FormFields& form);
 
 // Frequency 0 is a division by zero in every calculation: shows its message, gives false.

@@ -167,6 +167,12 @@ bool CheckNumberText(std::string_view text) {
   return text.empty() || IsWholeNumber(text);
 }
 
+bool OnlyBlanksWrong(std::string_view text) {
+  if (CheckNumberText(text)) return false;
+  const std::string s = WithoutBlanks(text);
+  return !s.empty() && IsWholeNumber(s);
+}
+
 std::optional<double> ReadNumber(std::string_view text) {
   const std::string s = WithoutBlanks(text);
   if (!s.empty() && s[0] == '&') return ReadRadixInteger(s);

@@ -16,6 +16,11 @@ namespace brevanto {
 // one typed. True for the empty text, which the missing check catches first.
 bool CheckNumberText(std::string_view text);
 
+// True when the text fails CheckNumberText only for its blanks (spaces, tabs, line feeds,
+// before, after or inside the number): without them it is one whole number. Such a text
+// gets its own message, "take the blanks out", not the one for a wrong character.
+bool OnlyBlanksWrong(std::string_view text);
+
 // The number at the start of the text, after every space, tab and line feed is dropped:
 // an optional sign, digits with an optional "." (at least one digit), and an optional
 // exponent (E, e, D or d, an optional sign, digits); or '&H' hex / '&O' octal digits as a

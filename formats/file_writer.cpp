@@ -22,11 +22,12 @@ struct KnownReason {
   std::string_view reason;
 };
 
-// The system's reasons a person meets when saving. A missing folder and a folder in the
-// file's place are said plainly, as a person would name them.
+// The system's reasons a person meets when saving. A missing folder, a file where the path
+// needs a folder and a folder in the file's place are said plainly, as a person would name
+// them.
 constexpr std::array<KnownReason, 14> kKnownReasons{{
     {ENOENT, "la cartella non esiste"},
-    {ENOTDIR, "la cartella non esiste"},
+    {ENOTDIR, "una parte del percorso è un file, non una cartella"},
     {EISDIR, "è una cartella"},
     {EACCES, "Permesso negato"},
     {EPERM, "Operazione non permessa"},

@@ -7,6 +7,7 @@
 
 #include "calc/floating_point_guard.h"
 #include "calc/units.h"
+#include "formats/design_comment.h"
 #include "formats/shortest_number.h"
 
 namespace brevanto::formats {
@@ -23,6 +24,16 @@ constexpr double kSimulatorPi = 3.141592653589793;
 
 constexpr double kHenryPerNanohenry = 1e-9;
 constexpr double kFaradPerPicofarad = 1e-12;
+
+// A part's value in its own unit with SPICE's scale suffix ("6n", "46.4p"): the decimal
+// text the window shows, read exactly as typed, where 6 nH multiplied into henry would
+// print as 6.000000000000001e-09. A value whose shortest text has an exponent is written
+// in henry or farad instead: "1e-05n" is not a number every simulator reads.
+struct Scaled {
+  double value;     // nH or pF
+  double per_unit;  // henry or farad in one nH or pF
+  std::string_view suffix;
+};
 
 double SimulatorFrequency(double f) {
   return ((f * 1e6) * kPi) / kSimulatorPi;
@@ -41,10 +52,14 @@ class Netlist {
     text_.push_back('\n');
   }
   void Inductor(std::string_view name, std::string_view a, std::string_view b, double nh) {
-    Element(name, a, b, nh * kHenryPerNanohenry);
+    Part(name, a, b, {nh, kHenryPerNanohenry, "n"});
   }
   void Capacitor(std::string_view name, std::string_view a, std::string_view b, double pf) {
-    Element(name, a, b, pf * kFaradPerPicofarad);
+    Part(name, a, b, {pf, kFaradPerPicofarad, "p"});
+  }
+  void Comment(std::string_view text) {
+    text_.append("* ").append(text);
+    text_.push_back('\n');
   }
   void Analysis(int points, double from, double to) {
     text_.append(".ac lin ").append(std::to_string(points)).append(" ");
@@ -64,15 +79,25 @@ class Netlist {
     if (!std::isfinite(value)) all_finite_ = false;
     AppendShortest(text_, value);
   }
+  void Part(std::string_view name, std::string_view a, std::string_view b, Scaled part) {
+    if (!std::isfinite(part.value)) all_finite_ = false;
+    const std::string text = ShortestNumber(part.value);
+    if (text.find('e') != std::string::npos) {
+      Element(name, a, b, part.value * part.per_unit);
+      return;
+    }
+    text_.append(name).append(" ").append(a).append(" ").append(b).append(" ");
+    text_.append(text).append(part.suffix);
+    text_.push_back('\n');
+  }
 
   std::string text_;
   bool all_finite_ = true;
 };
 
 // The comments are Italian in plain ASCII: simulators and their editors do not all read
-// UTF-8.
+// UTF-8. The ports are named in the design's comments at the head.
 void WriteNetwork(Netlist& n, const Design& d) {
-  n.Line("* Rete di adattamento: porta 1 il collettore, porta 2 il nodo del carico.");
   n.Line(".subckt brevanto_rete 1 2");
   n.Inductor("Lrfc", "1", "0", d.rfc);
   n.Inductor("Lseries", "1", "a", d.l);
@@ -120,6 +145,7 @@ void WriteTransistor(Netlist& n, const Design& d) {
 std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band) {
   Netlist n;
   n.Line("* Brevanto: rete di adattamento d'uscita e banco di prova AC (ngspice)");
+  for (const std::string& line : DesignCommentLines(design)) n.Comment(line);
   WriteNetwork(n, design);
   WriteTransistor(n, design);
   n.Line("Xrete coll load brevanto_rete");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "check/s_parameters.h"
+#include "formats/design_comment.h"
 #include "formats/shortest_number.h"
 
 namespace brevanto::formats {
@@ -24,7 +25,10 @@ void AppendPair(std::string& out, Complex s) {
 
 // The comment is Italian in plain ASCII, for the readers that take nothing else.
 std::string Touchstone(const check::Design& design, const check::Band& band) {
-  std::string out = "! Brevanto: parametri S della rete di adattamento d'uscita\n# MHz S RI R ";
+  std::string out = "! Brevanto: parametri S della rete di adattamento d'uscita\n";
+  for (const std::string& line : DesignCommentLines(design))
+    out.append("! ").append(line).push_back('\n');
+  out.append("# MHz S RI R ");
   AppendShortest(out, design.ro);
   out.push_back('\n');
   if (!IsValidBand(band)) return out;

@@ -11,6 +11,7 @@
 
 #include "formats/utf8.h"
 #include "ui/check_widgets.h"
+#include "ui/screen_fit.h"
 #include "views/build_notes.h"
 #include "views/figures.h"
 
@@ -53,10 +54,12 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     const auto input = static_cast<BuildInput>(i);
     const BuildInputRow& row = kBuildInputs[i];
     const std::size_t r = RowOf(input);
-    QLineEdit* box = InputBox(FromUtf8(row.key),
-                              FromUtf8(BuildInputName(input)) +
-                                  (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"),
-                              70, this);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(FromUtf8(row.key));
+    box->setAccessibleName(FromUtf8(BuildInputName(input)) +
+                           (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaximumWidth(ScaledPixels(70, FontScale(*this)));
     auto* caption = new QLabel(FromUtf8(row.box), this);
     caption->setBuddy(box);
     const int grid_row = static_cast<int>(r);
@@ -80,49 +83,53 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   for (std::size_t r = 0; r < messages_.size(); ++r) {
     messages_[r] = WarningParagraph(this);
     messages_[r]->setObjectName(QStringLiteral("buildMessage%1").arg(r));
-    messages_[r]->setAccessibleName(QStringLiteral("Messaggio sui dati di %1").arg(row_names[r]));
+    messages_[r]->setAccessibleDescription(
+        QStringLiteral("Messaggio sui dati di %1").arg(row_names[r]));
     grid->addWidget(messages_[r], static_cast<int>(r), last_column);
   }
   grid->setColumnStretch(last_column, 1);
   outer->addLayout(grid);
 
-  auto* tables = new QHBoxLayout;
+  // The two coils side by side, each part of one in the same row of the grid as the
+  // other's, so that a long heading never moves one table below the other.
+  auto* coils = new QGridLayout;
   for (std::size_t c = 0; c < coils_.size(); ++c) {
     CoilTable& coil = coils_[c];
     const QString part = FromUtf8(kCoilNames[c].part);
+    const QString key = FromUtf8(kCoilNames[c].key);
     coil.heading = Heading(QString(), this);
     coil.heading->setWordWrap(true);
     coil.reason = Paragraph(QString(), this);
-    coil.table = FigureTable(QStringLiteral("coil_") + FromUtf8(kCoilNames[c].key),
-                             QStringLiteral("Bobina ") + part, this);
-    auto* column = new QVBoxLayout;
-    column->addWidget(coil.heading);
-    column->addWidget(coil.table);
-    column->addWidget(coil.reason);
-    column->addStretch();
-    tables->addLayout(column, 1);
+    coil.table = FigureTable(QStringLiteral("coil_") + key, QStringLiteral("Bobina ") + part, this);
+    coil.refused = WarningParagraph(this);
+    coil.refused->setObjectName(QStringLiteral("refused_") + key);
+    coil.warnings = WarningParagraph(this);
+    coil.warnings->setObjectName(QStringLiteral("warnings_") + key);
+    coil.note = Note(kNoWholeTurnsNote, this);
+    coil.note->setObjectName(QStringLiteral("wholeTurnsNote_") + key);
+    const int column = static_cast<int>(c);
+    int row = 0;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             coil.heading, coil.table, coil.reason, coil.refused, coil.warnings, coil.note}) {
+      coils->addWidget(widget, row++, column, Qt::AlignTop);
+    }
+    coils->setColumnStretch(column, 1);
   }
-  outer->addLayout(tables);
 
-  // The losses beside the warnings on the coils.
+  // The losses under L, as wide as a coil's table whatever stands beside them.
   losses_heading_ = Heading(FromUtf8(kLossesHeading), this);
   losses_ = FigureTable(QStringLiteral("losses"), FromUtf8(kLossesHeading), this);
   losses_gap_ = Paragraph(QString(), this);
   losses_gap_->setObjectName(QStringLiteral("lossesGap"));
+  losses_refused_ = WarningParagraph(this);
+  losses_refused_->setObjectName(QStringLiteral("refused_losses"));
   losses_note_ = Note(kLossesNote, this);
-  auto* losses = new QVBoxLayout;
-  losses->addWidget(losses_heading_);
-  losses->addWidget(losses_);
-  losses->addWidget(losses_gap_);
-  losses->addWidget(losses_note_);
-  losses->addStretch();
-  warnings_ = WarningParagraph(this);
-  warnings_->setObjectName(QStringLiteral("coilWarnings"));
-  warnings_->setAccessibleName(QStringLiteral("Avvertenze sulle bobine"));
-  auto* below = new QHBoxLayout;
-  below->addLayout(losses, 1);
-  below->addWidget(warnings_, 1, Qt::AlignTop);
-  outer->addLayout(below);
+  int row = coils->rowCount();
+  for (QWidget* widget : std::initializer_list<QWidget*>{losses_heading_, losses_, losses_gap_,
+                                                         losses_refused_, losses_note_}) {
+    coils->addWidget(widget, row++, 0, Qt::AlignTop);
+  }
+  outer->addLayout(coils);
   for (const std::string_view note :
        {kInductanceAccuracyNote, kSelfResonanceAccuracyNote, kQuAccuracyNote}) {
     outer->addWidget(Note(note, this));
@@ -143,49 +150,119 @@ void BuildPanel::SetTexts(const BuildTexts& texts) {
   ReadBoxes();
 }
 
-bool BuildPanel::ReadBoxes() {
+void BuildPanel::SetKeptTexts(const BuildTexts& texts, const std::vector<BuildInput>& reset) {
+  SetTexts(texts);
+  for (const BuildInput input : reset) {
+    QLabel* message = messages_[RowOf(input)];
+    message->setText((message->text().isEmpty() ? QString() : message->text() + "\n") +
+                     FromUtf8(KeptTextResetLine(input)));
+  }
+}
+
+void BuildPanel::ReadBoxes() {
   const BuildTexts texts = Texts();
   const BuildReading reading = ReadBuildInputs(texts);
-  for (QLabel* message : messages_) message->clear();
-  if (!reading.values) {
-    messages_[RowOf(reading.refused)]->setText(FromUtf8(reading.message));
-    return false;
+  refusals_ = reading.refusals;
+  std::array<QString, 3> lines;
+  for (QLineEdit* box : boxes_) box->setAccessibleDescription(QString());
+  for (const BuildRefusal& refusal : refusals_) {
+    QString& row = lines[RowOf(refusal.input)];
+    row += (row.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(refusal.message);
+    // A refused box says so itself, for one who does not see the line beside it.
+    QLineEdit* box = boxes_[static_cast<std::size_t>(refusal.input)];
+    const QString said = box->accessibleDescription();
+    box->setAccessibleDescription((said.isEmpty() ? QString() : said + "\n") +
+                                  FromUtf8(refusal.message));
   }
+  for (std::size_t r = 0; r < messages_.size(); ++r) messages_[r]->setText(lines[r]);
+  if (!reading.values) return;
   values_ = *reading.values;
   good_texts_ = texts;
-  return true;
+}
+
+std::string BuildPanel::RefusalLines() const {
+  std::string lines;
+  for (const BuildRefusal& refusal : refusals_) {
+    if (!lines.empty()) lines += "\n";
+    lines += refusal.message;
+  }
+  return lines;
 }
 
 void BuildPanel::BoxEdited() {
-  if (ReadBoxes()) emit ValuesEdited();
+  ReadBoxes();
+  emit ValuesEdited();
 }
 
 void BuildPanel::Show(const BuildView& view, std::string_view po) {
   for (std::size_t c = 0; c < coils_.size(); ++c) {
     const CoilView& coil = view.coils[c];
     CoilTable& shown = coils_[c];
+    shown.heading->setVisible(true);
     shown.heading->setText(FromUtf8(coil.heading));
     const bool wound = coil.reason.empty();
     shown.table->setVisible(wound);
     Fill(*shown.table, coil.lines);
     shown.reason->setVisible(!wound);
     shown.reason->setText(FromUtf8(coil.reason));
+    std::string warnings;
+    for (const std::string& warning : coil.warnings) {
+      if (!warnings.empty()) warnings += "\n";
+      warnings += warning;
+    }
+    shown.warnings->setText(FromUtf8(warnings));
+    shown.warnings->setVisible(!warnings.empty());
+    shown.note->setVisible(wound && !coil.whole_turns_note.empty());
   }
-  std::string warnings;
-  for (const std::string& warning : view.warnings) {
-    if (!warnings.empty()) warnings += "\n";
-    warnings += warning;
-  }
-  warnings_->setText(FromUtf8(warnings));
-  warnings_->setVisible(!warnings.empty());
 
   const bool lossy = !view.losses.empty();
+  losses_heading_->setVisible(true);
   losses_->setVisible(lossy);
   Fill(*losses_, view.losses);
   losses_note_->setVisible(lossy);
   losses_gap_->setVisible(!lossy);
   losses_gap_->setText(FromUtf8(view.losses_gap));
   losses_heading_->setText(FromUtf8(lossy ? LossesHeading(po) : std::string(kLossesHeading)));
+  ShowRefusals();
+}
+
+void BuildPanel::ShowNoDesign() {
+  for (CoilTable& coil : coils_) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             coil.heading, coil.table, coil.reason, coil.refused, coil.warnings, coil.note}) {
+      widget->setVisible(false);
+    }
+  }
+  for (QWidget* widget : std::initializer_list<QWidget*>{losses_heading_, losses_, losses_gap_,
+                                                         losses_refused_, losses_note_}) {
+    widget->setVisible(false);
+  }
+}
+
+void BuildPanel::ShowRefusals() {
+  // A coil's figures come from its own boxes; the losses from every box.
+  auto lines_of = [this](std::string_view part) {
+    QString lines;
+    for (const BuildRefusal& refusal : refusals_) {
+      if (!part.empty() && Row(refusal.input).part != part) continue;
+      lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(refusal.message);
+    }
+    return lines.isEmpty() ? lines : FromUtf8(kFiguresOfEarlierValues) + "\n" + lines;
+  };
+  auto grey = [](QLabel& refused, std::initializer_list<QWidget*> figures, const QString& lines) {
+    refused.setText(lines);
+    refused.setVisible(!lines.isEmpty());
+    for (QWidget* figure : figures) {
+      figure->setEnabled(lines.isEmpty());
+      figure->setAccessibleDescription(lines);
+    }
+  };
+  for (std::size_t c = 0; c < coils_.size(); ++c) {
+    CoilTable& coil = coils_[c];
+    grey(*coil.refused, {coil.heading, coil.table, coil.reason, coil.warnings},
+         lines_of(kCoilNames[c].part));
+  }
+  grey(*losses_refused_, {losses_heading_, losses_, losses_gap_}, lines_of({}));
 }
 
 }  // namespace brevanto::ui

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "ui/message_box.h"
@@ -10,6 +11,17 @@
 namespace brevanto::ui {
 
 namespace {
+
+// The folder the chooser opens in: the one asked for while it is a folder, else the user's
+// documents, else the home folder. A kept folder may since have been removed or replaced
+// by a file, and the chooser would open on it with an empty "Cerca in".
+QString OpeningFolder(const QString& asked) {
+  for (const QString& folder :
+       {asked, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  }
+  return QDir::homePath();
+}
 
 QString AskSavePath(QWidget* parent, const FileKind& kind) {
   QFileDialog dialog(parent, kind.caption);
@@ -19,9 +31,7 @@ QString AskSavePath(QWidget* parent, const FileKind& kind) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(kind.filter);
   dialog.setDefaultSuffix(kind.suffix);
-  dialog.setDirectory(kind.folder.isEmpty()
-                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                          : kind.folder);
+  dialog.setDirectory(OpeningFolder(kind.folder));
   dialog.selectFile(kind.name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();

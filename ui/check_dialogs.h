@@ -11,11 +11,12 @@ class QWidget;
 namespace brevanto::ui {
 
 struct FileKind {
-  QString caption;      // "Esporta SPICE"
-  QString filter;       // "Netlist SPICE (*.cir)"
-  QString suffix;       // "cir", added when the user types none
-  QString name;         // the name suggested, without a folder: "rete-144MHz.cir"
-  QString folder = {};  // the folder the chooser opens in; empty: the user's documents
+  QString caption;  // "Esporta SPICE"
+  QString filter;   // "Netlist SPICE (*.cir)"
+  QString suffix;   // "cir", added when the user types none
+  QString name;     // the name suggested, without a folder: "rete-144MHz.cir"
+  // The folder the chooser opens in; empty, or no longer a folder: the user's documents.
+  QString folder = {};
 };
 
 struct CheckDialogs {

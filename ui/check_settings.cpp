@@ -13,42 +13,32 @@ namespace {
 // ~/.config/brevanto/brevanto.conf on Linux.
 constexpr const char* kName = "brevanto";
 
-// Texts of a table of inputs under "verifica/<key>".
-template <std::size_t N>
-std::array<std::string, N> StoredTexts(const std::array<BuildInputRow, N>& rows,
-                                       std::array<std::string, N> texts) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < N; ++i) {
-    const QVariant stored = settings.value(QStringLiteral("verifica/") + FromUtf8(rows[i].key));
-    if (stored.isValid()) texts[i] = stored.toString().toStdString();
-  }
-  return texts;
-}
-
-template <std::size_t N>
-void StoreTexts(const std::array<BuildInputRow, N>& rows, const std::array<std::string, N>& texts) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < N; ++i) {
-    settings.setValue(QStringLiteral("verifica/") + FromUtf8(rows[i].key), FromUtf8(texts[i]));
-  }
+QString BuildKey(std::size_t i) {
+  return QStringLiteral("verifica/") + FromUtf8(kBuildInputs[i].key);
 }
 
 }  // namespace
 
-TuningTexts StoredTuningTexts() {
-  return StoredTexts(kTuningInputs, InitialTuningTexts());
-}
-
-void StoreTuningTexts(const TuningTexts& texts) {
-  StoreTexts(kTuningInputs, texts);
+BuildTexts StoredBuildTexts(std::vector<BuildInput>& reset) {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  BuildTexts texts = InitialBuildTexts();
+  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
+    const QVariant stored = settings.value(BuildKey(i));
+    if (stored.isValid()) texts[i] = stored.toString().toStdString();
+  }
+  return WithRefusedTextsReset(texts, reset);
 }
 
 BuildTexts StoredBuildTexts() {
-  return StoredTexts(kBuildInputs, InitialBuildTexts());
+  std::vector<BuildInput> reset;
+  return StoredBuildTexts(reset);
 }
 
 void StoreBuildTexts(const BuildTexts& texts) {
-  StoreTexts(kBuildInputs, texts);
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
+    settings.setValue(BuildKey(i), FromUtf8(texts[i]));
+  }
 }
 
 QByteArray StoredWindowGeometry() {
@@ -69,6 +59,25 @@ QString StoredFolder(const QString& kind) {
 void StoreFolder(const QString& kind, const QString& folder) {
   QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
   settings.setValue(QStringLiteral("cartelle/") + kind, folder);
+}
+
+TuningTexts StoredTuningTexts() {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  TuningTexts texts = InitialTuningTexts();
+  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+    const QVariant stored =
+        settings.value(QStringLiteral("verifica/") + FromUtf8(kTuningInputs[i].key));
+    if (stored.isValid()) texts[i] = stored.toString().toStdString();
+  }
+  return texts;
+}
+
+void StoreTuningTexts(const TuningTexts& texts) {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+    settings.setValue(QStringLiteral("verifica/") + FromUtf8(kTuningInputs[i].key),
+                      FromUtf8(texts[i]));
+  }
 }
 
 }  // namespace brevanto::ui

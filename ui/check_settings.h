@@ -6,13 +6,17 @@
 // start-up texts, always.
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "views/build_inputs.h"
 #include "views/tuning_inputs.h"
 
 namespace brevanto::ui {
 
-// The texts last typed into the boxes of the parts as built, or the initial ones.
+// The texts last typed into the boxes of the parts as built, or the initial ones; a kept
+// text that the boxes would refuse (a file edited by hand, rules changed since) gives way
+// to the initial one, and its box is added to `reset`.
+BuildTexts StoredBuildTexts(std::vector<BuildInput>& reset);
 BuildTexts StoredBuildTexts();
 void StoreBuildTexts(const BuildTexts& texts);
 

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "formats/utf8.h"
+#include "views/field_listing.h"
 
 namespace brevanto::ui {
 
@@ -86,7 +87,10 @@ void Fill(QTableWidget& table, std::span<const FigureLine> lines) {
     value->setFont(bold);
     table.setItem(row, 0, new QTableWidgetItem(FromUtf8(line.name)));
     table.setItem(row, 1, value);
-    table.setItem(row, 2, new QTableWidgetItem(FromUtf8(line.unit)));
+    // A figure the main window shows with other values says so after its unit.
+    table.setItem(row, 2,
+                  new QTableWidgetItem(FromUtf8(line.unit) +
+                                       (line.stale ? FromUtf8(kStaleMark) : QString())));
   }
   FitRows(table);
 }

@@ -9,15 +9,12 @@
 #include <QLineEdit>
 #include <QPolarChart>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 
 #include "charts/reflection_chart.h"
@@ -28,8 +25,12 @@
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
+#include "ui/enter_presses.h"
+#include "ui/screen_fit.h"
 #include "ui/tuning_panel.h"
 #include "views/band_reading.h"
+#include "views/build_notes.h"
+#include "views/chart_summaries.h"
 #include "views/field_figures.h"
 #include "views/tuning_view.h"
 
@@ -67,7 +68,8 @@ class FocusFrame final : public QObject {
   }
 };
 
-QChartView* ChartView(const QString& name, const QString& accessible, QWidget* parent) {
+QChartView* ChartView(const QString& name, const QString& accessible, double scale,
+                      QWidget* parent) {
   auto* view = new QChartView(parent);
   view->setObjectName(name);
   view->setAccessibleName(accessible);
@@ -80,7 +82,8 @@ QChartView* ChartView(const QString& name, const QString& accessible, QWidget* p
   view->setLineWidth(2);
   view->installEventFilter(new FocusFrame(view));
   FocusFrame::Paint(*view, false);
-  view->setMinimumSize(380, 320);
+  // Room for the axes' labels and the circles' names, which grow with the font.
+  view->setMinimumSize(ScaledPixels(380, scale), ScaledPixels(320, scale));
   return view;
 }
 
@@ -92,12 +95,12 @@ void SetChart(QChartView& view, QChart* chart) {
   delete old;
 }
 
-QLineEdit* BandBox(const QString& name, const QString& accessible, QWidget* parent) {
+QLineEdit* BandEdit(const QString& name, const QString& accessible, double scale, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setAccessibleName(accessible);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  box->setMaximumWidth(90);
+  box->setMaximumWidth(ScaledPixels(90, scale));
   return box;
 }
 
@@ -109,11 +112,16 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
   setWindowTitle(QStringLiteral("Brevanto : verifica della rete"));
   setAccessibleName(windowTitle());
   BuildLayout();
-  setMinimumSize(900, 680);
-  // Room for both charts side by side, within the screen.
-  const QSize room = screen() != nullptr ? screen()->availableSize() : QSize(1180, 860);
-  resize(std::min(1180, room.width()), std::min(860, room.height()));
+  // Room for both charts side by side with the tables below, at the window's font; never
+  // more than the screen it opens on has, where the pages scroll instead.
+  const double scale = FontScale(*this);
+  const QSize room = ClientRoom(*this).size();
+  setMinimumSize(QSize(ScaledPixels(900, scale), ScaledPixels(680, scale)).boundedTo(room));
+  resize(QSize(ScaledPixels(1180, scale), ScaledPixels(860, scale)).boundedTo(room));
+  // The size and place it was closed with, as far as this screen has room for them.
   restoreGeometry(StoredWindowGeometry());
+  resize(size().boundedTo(room));
+  KeepOnScreen(*this);
   Refresh();
 }
 
@@ -129,30 +137,49 @@ void CheckWindow::BuildLayout() {
 
   gap_ = new QLabel(this);
   gap_->setObjectName(QStringLiteral("gap"));
-  gap_->setAccessibleName(QStringLiteral("Che cosa manca per la verifica"));
+  gap_->setAccessibleDescription(QStringLiteral("Che cosa manca per la verifica"));
   gap_->setWordWrap(true);
   gap_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   gap_->setMargin(8);
   gap_->setFocusPolicy(Qt::TabFocus);
   outer->addWidget(gap_);
 
-  // The check of the network on one page, the parts as built on the other.
+  // The check of the network on one page, the parts as built on the other. Each page
+  // scrolls where the window is smaller than it: on a small screen, or at a large font.
+  const double scale = FontScale(*this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("pages"));
-  figures_ = new QWidget(tabs_);
+  tabs_->setAccessibleName(QStringLiteral("Pagine della verifica"));
+  auto* figures_page = new QScrollArea(tabs_);
+  figures_page->setObjectName(QStringLiteral("figuresPage"));
+  figures_page->setWidgetResizable(true);
+  figures_page->setFrameShape(QFrame::NoFrame);
+  // Not a Tab stop of its own: the page scrolls to the control that takes the focus.
+  figures_page->setFocusPolicy(Qt::NoFocus);
+  figures_page->setAccessibleName(QStringLiteral("Verifica della rete"));
+  figures_ = new QWidget(figures_page);
   auto* figures = new QVBoxLayout(figures_);
-  tabs_->addTab(figures_, QStringLiteral("Verifica della rete"));
+  figures_page->setWidget(figures_);
+  tabs_->addTab(figures_page, QStringLiteral("Verifica della rete"));
   auto* build_page = new QScrollArea(tabs_);
   build_page->setWidgetResizable(true);
   build_page->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the boxes inside, which the area scrolls into view; the area itself is no
+  // stop.
+  build_page->setFocusPolicy(Qt::NoFocus);
+  build_page->setAccessibleName(FromUtf8(kBuildHeading));
   build_ = new BuildPanel(build_page);
-  build_->SetTexts(StoredBuildTexts());
+  std::vector<BuildInput> reset;
+  const BuildTexts kept = StoredBuildTexts(reset);
+  build_->SetKeptTexts(kept, reset);
   build_page->setWidget(build_);
   connect(build_, &BuildPanel::ValuesEdited, this, &CheckWindow::BuildEdited);
   tabs_->addTab(build_page, QStringLiteral("&Realizzazione dei componenti"));
   auto* tuning_page = new QScrollArea(tabs_);
   tuning_page->setWidgetResizable(true);
   tuning_page->setFrameShape(QFrame::NoFrame);
+  tuning_page->setFocusPolicy(Qt::NoFocus);
+  tuning_page->setAccessibleName(FromUtf8(kTuningHeading));
   tuning_ = new TuningPanel(tuning_page);
   tuning_->SetTexts(StoredTuningTexts());
   tuning_page->setWidget(tuning_);
@@ -163,7 +190,7 @@ void CheckWindow::BuildLayout() {
 
   network_ = Paragraph(QString(), figures_);
   network_->setObjectName(QStringLiteral("network"));
-  network_->setAccessibleName(QStringLiteral("La rete verificata"));
+  network_->setAccessibleDescription(QStringLiteral("La rete verificata"));
   figures->addWidget(network_);
 
   figures->addLayout(BuildBand());
@@ -171,10 +198,10 @@ void CheckWindow::BuildLayout() {
   auto* charts = new QHBoxLayout;
   return_loss_ =
       ChartView(QStringLiteral("returnLossChart"),
-                QStringLiteral("Grafico della perdita di ritorno nella banda"), figures_);
+                QStringLiteral("Grafico della perdita di ritorno nella banda"), scale, figures_);
   reflection_ =
       ChartView(QStringLiteral("reflectionChart"),
-                QStringLiteral("Grafico polare del coefficiente di riflessione"), figures_);
+                QStringLiteral("Grafico polare del coefficiente di riflessione"), scale, figures_);
   // The views own their charts, which keep their series from one band to the next.
   return_loss_chart_ = new charts::ReturnLossChart;
   SetChart(*return_loss_, return_loss_chart_);
@@ -193,11 +220,13 @@ void CheckWindow::BuildLayout() {
 QBoxLayout* CheckWindow::BuildBand() {
   auto* band = new QHBoxLayout;
   band->addWidget(Heading(FromUtf8(kBandHeading) + QLatin1Char(':'), figures_));
-  from_ =
-      BandBox(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"), figures_);
-  to_ = BandBox(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), figures_);
-  points_ =
-      BandBox(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"), figures_);
+  const double scale = FontScale(*this);
+  from_ = BandEdit(QStringLiteral("bandFrom"), QStringLiteral("Da, frequenza iniziale [MHz]"),
+                   scale, figures_);
+  to_ = BandEdit(QStringLiteral("bandTo"), QStringLiteral("A, frequenza finale [MHz]"), scale,
+                 figures_);
+  points_ = BandEdit(QStringLiteral("bandPoints"), QStringLiteral("Punti, numero di frequenze"),
+                     scale, figures_);
   const std::array<std::pair<QString, QLineEdit*>, 3> boxes{{{QStringLiteral("&Da"), from_},
                                                              {QStringLiteral("&A"), to_},
                                                              {QStringLiteral("&Punti"), points_}}};
@@ -212,7 +241,7 @@ QBoxLayout* CheckWindow::BuildBand() {
   }
   band_message_ = new QLabel(figures_);
   band_message_->setObjectName(QStringLiteral("bandMessage"));
-  band_message_->setAccessibleName(QStringLiteral("Messaggio sulla banda"));
+  band_message_->setAccessibleDescription(QStringLiteral("Messaggio sulla banda"));
   QPalette warning = band_message_->palette();
   warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
   band_message_->setPalette(warning);
@@ -230,14 +259,22 @@ void CheckWindow::BuildTables(QVBoxLayout& figures) {
   stress_gap_ = Paragraph(QString(), figures_);
   stress_gap_->setObjectName(QStringLiteral("stressGap"));
   stress_note_ = Paragraph(FromUtf8(kC1RatingNote), figures_);
+  stale_stress_note_ = Paragraph(FromUtf8(kStaleStressNote), figures_);
+  stale_stress_note_->setObjectName(QStringLiteral("staleStressNote"));
 
   harmonics_ = FigureTable(QStringLiteral("harmonics"), FromUtf8(kHarmonicsHeading), figures_);
+  harmonics_warning_ = Paragraph(QString(), figures_);
+  harmonics_warning_->setObjectName(QStringLiteral("harmonicsWarning"));
+  QPalette warning = harmonics_warning_->palette();
+  warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
+  harmonics_warning_->setPalette(warning);
 
   auto* tables = new QHBoxLayout;
   tables->addLayout(Panel(match_heading_, match_, {}), 5);
-  tables->addLayout(Panel(stress_heading_, stress_, {stress_gap_, stress_note_}), 5);
+  tables->addLayout(
+      Panel(stress_heading_, stress_, {stress_gap_, stale_stress_note_, stress_note_}), 5);
   tables->addLayout(Panel(Heading(FromUtf8(kHarmonicsHeading), figures_), harmonics_,
-                          {Paragraph(FromUtf8(kHarmonicMeaning), figures_)}),
+                          {harmonics_warning_, Paragraph(FromUtf8(kHarmonicMeaning), figures_)}),
                     4);
   figures.addLayout(tables);
 
@@ -256,6 +293,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    PressOnEnter(*button);
     // The sheet takes the tuning's page when the page shows figures of these inputs.
     connect(button, &QPushButton::clicked, this, [this, action] {
       CheckView view = view_;
@@ -275,6 +313,7 @@ QBoxLayout* CheckWindow::BuildButtons() {
   auto* close_button = new QPushButton(QStringLiteral("&Chiudi"), this);
   close_button->setObjectName(QStringLiteral("close"));
   close_button->setAutoDefault(false);
+  PressOnEnter(*close_button);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_button);
   return buttons;
@@ -292,6 +331,7 @@ void CheckWindow::Refresh() {
 
 void CheckWindow::ShowBand() {
   band_message_->clear();
+  MarkRefusedBand(BandBox::kNone, {});
   if (!view_) return;
   from_->setText(FromUtf8(BandEdgeText(view_.band.from)));
   to_->setText(FromUtf8(BandEdgeText(view_.band.to)));
@@ -305,10 +345,12 @@ void CheckWindow::BandEdited() {
     // The charts keep the last good band, which the boxes no longer show: no file is
     // written from it.
     band_message_->setText(FromUtf8(reading.message));
+    MarkRefusedBand(reading.refused, reading.message);
     EnableFiles(reading.message);
     return;
   }
   band_message_->clear();
+  MarkRefusedBand(BandBox::kNone, {});
   if (!view_) return;
   typed_band_ = reading.band;
   band_frequency_ = view_.design.f;
@@ -320,9 +362,18 @@ void CheckWindow::BandEdited() {
 void CheckWindow::BuildEdited() {
   // Kept at once: the sheet saved from the main window builds the parts as typed here.
   StoreBuildTexts(build_->GoodTexts());
-  if (!view_) return;
-  view_ = CheckViewBuiltWith(view_, build_->Values());
+  if (view_) view_ = CheckViewBuiltWith(view_, build_->Values());
   ShowFigures();
+}
+
+void CheckWindow::MarkRefusedBand(BandBox refused, std::string_view line) {
+  const std::array<std::pair<BandBox, QLineEdit*>, 3> boxes{
+      {{BandBox::kFrom, from_}, {BandBox::kTo, to_}, {BandBox::kPoints, points_}}};
+  for (const auto& [box, edit] : boxes) {
+    // A refused box says so itself, for one who does not see the line beside the boxes.
+    const bool marked = refused == BandBox::kAll || refused == box;
+    edit->setAccessibleDescription(marked ? FromUtf8(line) : QString());
+  }
 }
 
 void CheckWindow::EnableFiles(std::string_view reason) {
@@ -336,28 +387,30 @@ void CheckWindow::ShowFigures() {
   const bool complete = static_cast<bool>(view_);
   gap_->setVisible(!complete);
   gap_->setText(FromUtf8(view_.gap));
-  tabs_->setVisible(complete);
-  // A refused band box keeps the files disabled too, whatever else redraws the figures.
+  // A refused box, of the band or of the parts as built, keeps the files disabled too,
+  // whatever else redraws the figures.
   const std::string band_line = band_message_->text().toStdString();
-  EnableFiles(view_.gap.empty() ? std::string_view(band_line) : std::string_view(view_.gap));
-  if (!complete) return;
+  const std::string build_lines = build_->RefusalLines();
+  EnableFiles(!view_.gap.empty()   ? std::string_view(view_.gap)
+              : !band_line.empty() ? std::string_view(band_line)
+                                   : std::string_view(build_lines));
+  // Both pages stay reachable: the parts can be set before the design is made.
+  for (QWidget* part : figures_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    part->setVisible(complete);
+  }
+  if (!complete) {
+    build_->ShowNoDesign();
+    tuning_->ShowNoDesign();
+    return;
+  }
 
-  const std::string& separator = view_.separator;
   using namespace field;
   network_->setText(FromUtf8(NetworkLine(view_)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   reflection_chart_->Plot(view_.design, view_.band);
-  const QString band =
-      QStringLiteral("da %1 a %2 MHz in %3 punti").arg(from_->text(), to_->text(), points_->text());
-  return_loss_->setAccessibleDescription(
-      QStringLiteral("Perdita di ritorno in dB %1; a f: %2 dB")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.return_loss_db, NumberKind::kFixed2,
-                                         separator))));
-  reflection_->setAccessibleDescription(
-      QStringLiteral("Γ %1, con i cerchi di ROS 1,5, 2 e 3; |Γ| a f: %2")
-          .arg(band, FromUtf8(FigureText(view_.report.at_design.gamma_magnitude,
-                                         NumberKind::kFixed4, separator))));
+  return_loss_->setAccessibleDescription(FromUtf8(ReturnLossSummary(view_)));
+  reflection_->setAccessibleDescription(FromUtf8(ReflectionSummary(view_)));
 
   match_heading_->setText(FromUtf8(MatchHeading(ShownText(view_, kFrequency))));
   Fill(*match_, view_.match);
@@ -368,12 +421,16 @@ void CheckWindow::ShowFigures() {
   stress_->setVisible(stressed);
   Fill(*stress_, view_.stress);
   stress_note_->setVisible(stressed);
+  stale_stress_note_->setVisible(std::any_of(view_.stress.begin(), view_.stress.end(),
+                                             [](const FigureLine& line) { return line.stale; }));
   stress_gap_->setVisible(!stressed);
   stress_gap_->setText(FromUtf8(view_.stress_gap));
   Fill(*harmonics_, view_.harmonics);
+  harmonics_warning_->setText(FromUtf8(view_.harmonics_warning));
+  harmonics_warning_->setVisible(!view_.harmonics_warning.empty());
   series_note_->setVisible(view_.series);
   build_->Show(view_.build, ShownText(view_, kOutputPower));
-  tuning_->SetDesign(view_.design, view_.band, separator);
+  tuning_->SetDesign(view_.design, view_.band, view_.separator);
 }
 
 }  // namespace brevanto::ui

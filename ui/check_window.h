@@ -7,7 +7,7 @@
 // It reads Form1's fields only when told to (Refresh), never while the user types there:
 // a band edit checks again the design it holds. When the texts make no design, or C1 and
 // C2 were calculated from other texts, it shows one line that says so instead of any
-// figure.
+// figure; the page of the parts as built stays, with its boxes.
 #include <optional>
 #include <string_view>
 
@@ -15,6 +15,7 @@
 #include "commands/form_fields.h"
 #include "commands/result_records.h"
 #include "ui/check_module.h"
+#include "views/band_reading.h"
 #include "views/check_view.h"
 
 class QBoxLayout;
@@ -56,6 +57,8 @@ class CheckWindow final : public CheckPanel {
   void BuildTables(QVBoxLayout& figures);
   QBoxLayout* BuildButtons();
   void BandEdited();
+  // The band's boxes that a refused band is refused for describe themselves with its line.
+  void MarkRefusedBand(BandBox refused, std::string_view line);
   void BuildEdited();
   void ShowFigures();
   void ShowBand();
@@ -88,7 +91,9 @@ class CheckWindow final : public CheckPanel {
   QTableWidget* stress_ = nullptr;
   QLabel* stress_gap_ = nullptr;
   QLabel* stress_note_ = nullptr;
+  QLabel* stale_stress_note_ = nullptr;  // what "da ricalcolare" means in the stress table
   QTableWidget* harmonics_ = nullptr;
+  QLabel* harmonics_warning_ = nullptr;  // the RFC as wound is no ideal RFC at the harmonics
   QLabel* series_note_ = nullptr;
   QWidget* file_buttons_ = nullptr;
 };

@@ -8,7 +8,7 @@
 
 namespace brevanto::ui {
 
-CircuitPicture::CircuitPicture(QWidget* parent) : QFrame(parent) {
+CircuitPicture::CircuitPicture(QWidget* parent, double scale) : QFrame(parent), scale_(scale) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The border is a little larger than the drawing: the spare pixels are the same white paper,
   // the window's white as in a text box.
@@ -27,6 +27,14 @@ QSize CircuitPicture::NaturalSize() const {
 }
 
 void CircuitPicture::Render(qreal device_pixel_ratio) {
+  // Grown with the window's text: rendered for the ratio times the scale, then shown at the
+  // ratio, so the pixmap covers that many more of the screen's pixels, still sharp.
+  if (scale_ != 1) {
+    rendered_ = QPixmap::fromImage(
+        RenderCircuit(device_pixel_ratio * scale_, palette().color(QPalette::Base)));
+    rendered_.setDevicePixelRatio(device_pixel_ratio);
+    return;
+  }
   // At an integer ratio the drawing's own white background covers every pixel, so the
   // build's pixels hold for any paper.
   if (device_pixel_ratio == 1 || device_pixel_ratio == 2) {

@@ -15,7 +15,9 @@ class CircuitPicture final : public QFrame {
   Q_OBJECT
 
  public:
-  explicit CircuitPicture(QWidget* parent);
+  // `scale`: how much larger than its own size the drawing is shown, the window's font
+  // scale (1 at 96 dots per inch).
+  explicit CircuitPicture(QWidget* parent, double scale = 1);
 
   // 391 x 160, the drawing's own size.
   QSize NaturalSize() const;
@@ -28,6 +30,7 @@ class CircuitPicture final : public QFrame {
  private:
   void Render(qreal device_pixel_ratio);
 
+  double scale_;
   QPixmap rendered_;
 };
 

@@ -139,7 +139,7 @@ inline constexpr std::array<ControlRow, 76> kControls = [] {
     // Notes, top to bottom.
     {"Label7",  Note, 120, 2640, 5655, 375, "RL= resistenza equivalente d'uscita , in parallelo con CL , fornita dal costruttore del transistor. Es : RL = 5.5 ohm", Left, Window, Shown::Parallel},
     {"Label8",  Note, 120, 3120, 5535, 615, "CL = capacit\u00E0 equivalente d'uscita , in parallelo con RL , fornita dal costruttore del tansistor. Se negativa , d\u00E0 luogo a un comportamento induttivo.                  Es : CL = -118 pF", Left, Window, Shown::Parallel},
-    {"Label57", Note, 120, 3720, 4695, 255, "Ls = induttanza parassita serie di collettore. Ad es : 1nH o zero", Left, Window, Shown::Both},
+    {"Label57", Note, 120, 3720, 4695, 255, "Ls = induttanza parassita serie di collettore. Ad es : 1nH o zero", Left, Window, Shown::Parallel},
     {"Label9",  Note, 120, 4080, 5415, 375, "RL= resistenza equivalente d'uscita , in serie con XL , fornita dal costruttore del transistor. Es : RL = 2.99 ohm", Left, Window, Shown::Series},
     {"Label10", Note, 120, 4560, 5415, 375, "XL = reattanza equivalente d'uscita , in serie con RL , fornita dal costruttore del transistor. Es : XL = 2.74 ohm ", Left, Window, Shown::Series},
     {"Label22", Note, 120, 5040, 4095, 255, "Ro = resistenza di carico , antenna. Es : Ro = 50 ohm", Left, Window, Shown::Both},

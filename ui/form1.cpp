@@ -2,11 +2,13 @@
 #include "ui/form1.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -18,10 +20,12 @@
 #include "ui/check_opener.h"
 #include "ui/circuit_picture.h"
 #include "ui/control_table.h"
+#include "ui/enter_presses.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/model_layout.h"
 #include "ui/option_button.h"
+#include "ui/screen_fit.h"
 
 namespace brevanto::ui {
 
@@ -48,14 +52,6 @@ Qt::Alignment Alignment(TextAlign align) {
   return Qt::AlignLeft;
 }
 
-void SetFont(QWidget& widget, FontKind font) {
-  switch (font) {
-    case FontKind::Bold: widget.setFont(BoldFont()); break;
-    case FontKind::Ohm: widget.setFont(OhmFont()); break;
-    case FontKind::Window: break;  // inherits the window's own font
-  }
-}
-
 // White as a text box is white: the style then draws the same frame around both, since it
 // takes the frame's shade from the grey of the window behind.
 void OnWhite(QWidget& widget) {
@@ -75,6 +71,69 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Alignment(row.align) | Qt::AlignVCenter);
   return label;
+}
+
+QFont FontOf(FontKind font) {
+  switch (font) {
+    case FontKind::Bold: return BoldFont();
+    case FontKind::Ohm: return OhmFont();
+    case FontKind::Window: break;
+  }
+  return WindowFont();
+}
+
+void SetFont(QWidget& widget, FontKind font) {
+  // A Window control inherits the window's own font.
+  if (font != FontKind::Window) widget.setFont(FontOf(font));
+}
+
+// How much the window's places grow: the font's scale, or a little more where a one-line
+// caption or a result needs more at this font. Text does not grow exactly with the font
+// (glyphs are fitted to whole pixels), and a note or a figure cut would lose its last
+// characters. At the usual font nothing is measured and nothing moves.
+double LayoutScale(const QWidget& window) {
+  const double font_scale = FontScale(window);
+  if (font_scale == 1) return 1;
+  // The widest result: a sign, three digits and the exponent.
+  const QString widest_result = QStringLiteral("-00.0E+00");
+  constexpr int kOneLine = 285;  // twips: the height of an input box
+  double scale = font_scale;
+  for (const ControlRow& row : kControls) {
+    QString text;
+    double spare = 0;  // pixels the control keeps for itself at 96 dots per inch
+    switch (row.kind) {
+      case ControlKind::ResultLabel:
+        text = widest_result;
+        spare = 8;  // the frame and the indent on both sides
+        break;
+      case ControlKind::Button: spare = 8; [[fallthrough]];
+      case ControlKind::NameLabel:
+      case ControlKind::UnitLabel:
+      case ControlKind::Note:
+        if (row.height > kOneLine) continue;
+        text = FromUtf8(row.text);
+        break;
+      default: continue;
+    }
+    const double needed = QFontMetricsF(FontOf(row.font)).horizontalAdvance(text);
+    scale = std::max(
+        scale, (needed + spare * font_scale) / (static_cast<double>(row.width) / kTwipsPerPixel));
+  }
+  return scale;
+}
+
+// Twips in pixels at the font's scale: exact at scale 1, where twips are whole pixels.
+int ScaledTwips(int twips, double scale) {
+  return ScaledPixels(static_cast<double>(twips) / kTwipsPerPixel, scale);
+}
+
+// A control's place at the font's scale. Its edges are scaled, not its size, so controls
+// that touch at scale 1 still touch.
+QRect ScaledPlace(const ControlRow& row, double scale) {
+  const int left = ScaledTwips(row.left, scale);
+  const int top = ScaledTwips(row.top, scale);
+  return {left, top, ScaledTwips(row.left + row.width, scale) - left,
+          ScaledTwips(row.top + row.height, scale) - top};
 }
 
 // The program's icon at the two sizes a title bar and a task bar take, rendered from its
@@ -103,10 +162,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // The fixed places grow with the text: at a larger font every control keeps the room
+  // its caption or figure was laid out for, in the same proportions.
+  const double scale = LayoutScale(*this);
   for (const ControlRow& row : kControls) {
-    QWidget* control = MakeControl(row);
+    QWidget* control = MakeControl(row, scale);
     control->setObjectName(FromUtf8(row.name));
-    control->setGeometry(Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height));
+    control->setGeometry(ScaledPlace(row, scale));
     SetFont(*control, row.font);
   }
   ConnectButtons();
@@ -114,16 +176,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   new CheckOpener(*this);  // the design check's menu, double click and window
 
   // The client area holds every control; the frame opens where the platform lets a program
-  // place it. Nothing follows a resize: the controls stand at fixed places.
-  resize(Pixels(kClientWidth), Pixels(kClientHeight));
-  move(Pixels(kFrameLeft), Pixels(kFrameTop));
+  // place it, moved up or left as far as the screen needs. Nothing follows a resize: the
+  // controls stand at fixed places.
+  resize(ScaledTwips(kClientWidth, scale), ScaledTwips(kClientHeight, scale));
+  move(ScaledTwips(kFrameLeft, scale), ScaledTwips(kFrameTop, scale));
+  KeepOnScreen(*this);
 
   // Start-up: the parallel model, applied as a click on Option1 applies it.
   qobject_cast<QRadioButton*>(Control(QStringLiteral("Option1")))->setChecked(true);
   Control(FromUtf8(field::kParallelRl))->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* Form1::MakeControl(const ControlRow& row) {
+QWidget* Form1::MakeControl(const ControlRow& row, double scale) {
   switch (row.kind) {
     case ControlKind::InputBox: {
       auto* box = new QLineEdit(FromUtf8(row.text), this);
@@ -153,13 +217,15 @@ QWidget* Form1::MakeControl(const ControlRow& row) {
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(FromUtf8(row.text), this);
-      // Enter and Escape press no button.
+      // No default button: Enter in a box and Escape press nothing; Enter on a button
+      // presses that one.
       button->setAutoDefault(false);
       button->setDefault(false);
+      PressOnEnter(*button);
       return button;
     }
     case ControlKind::OptionButton: return new OptionButton(FromUtf8(row.text), this);
-    case ControlKind::Picture: return new CircuitPicture(this);
+    case ControlKind::Picture: return new CircuitPicture(this, scale);
     case ControlKind::ContactLabel: {
       QLabel* label = MakeLabel(row, this);
       label->setAccessibleName(FromUtf8(row.spoken));
@@ -187,9 +253,14 @@ void Form1::ConnectButtons() {
       });
     }
   }
-  // "Esci" ends the program at once: no question, nothing saved.
+  // "Esci" ends the program at once: no question, no text kept. It closes the window
+  // first, as the title bar's button does, so the check window goes with it and keeps its
+  // size and place for the next run.
   connect(qobject_cast<QAbstractButton*>(Control(QStringLiteral("Command4"))),
-          &QAbstractButton::clicked, this, [] { QCoreApplication::exit(0); });
+          &QAbstractButton::clicked, this, [this] {
+            close();
+            QCoreApplication::exit(0);
+          });
 }
 
 void Form1::OrderTabStops() {

@@ -38,7 +38,8 @@ class Form1 final : public QWidget {
   void CommandDone();
 
  private:
-  QWidget* MakeControl(const ControlRow& row);
+  // `scale`: how much larger than at 96 dots per inch the window's text is drawn.
+  QWidget* MakeControl(const ControlRow& row, double scale);
   void ConnectButtons();
   void OrderTabStops();
 

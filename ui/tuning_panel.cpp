@@ -14,6 +14,7 @@
 #include "charts/return_loss_histogram.h"
 #include "formats/utf8.h"
 #include "ui/check_widgets.h"
+#include "ui/screen_fit.h"
 #include "views/tuning_view.h"
 
 namespace brevanto::ui {
@@ -72,7 +73,7 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
       QLineEdit* box = InputBox(
           FromUtf8(row.key),
           FromUtf8(row.box) + (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"),
-          wide ? 110 : 70, this);
+          ScaledPixels(wide ? 110 : 70, FontScale(*this)), this);
       auto* caption = new QLabel(FromUtf8(row.box), this);
       caption->setBuddy(box);
       const int grid_row = static_cast<int>(r);
@@ -130,7 +131,8 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   histogram_view_->setAccessibleName(
       QStringLiteral("Istogramma della perdita di ritorno delle costruzioni a caso"));
   histogram_view_->setRenderHint(QPainter::Antialiasing);
-  histogram_view_->setMinimumSize(380, 280);
+  const double scale = FontScale(*this);
+  histogram_view_->setMinimumSize(ScaledPixels(380, scale), ScaledPixels(280, scale));
   histogram_ = new charts::ReturnLossHistogram;
   QChart* old = histogram_view_->chart();
   histogram_view_->setChart(histogram_);
@@ -184,6 +186,11 @@ void TuningPanel::SetDesign(const check::Design& design, const check::Band& band
   design_ = design;
   band_ = band;
   separator_ = separator;
+  Invalidate();
+}
+
+void TuningPanel::ShowNoDesign() {
+  design_.reset();
   Invalidate();
 }
 

@@ -45,6 +45,9 @@ class TuningPanel final : public QWidget {
   void SetDesign(const check::Design& design, const check::Band& band,
                  const std::string& separator);
 
+  // The texts make no design: no figures, until SetDesign.
+  void ShowNoDesign();
+
   // True while figures are shown, and they are of the inputs now in force.
   bool ShowsFigures() const { return shown_ == generation_ && shown_ != 0; }
   // The figures shown, for the design sheet's page; nothing unless ShowsFigures().

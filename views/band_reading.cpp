@@ -17,6 +17,9 @@ constexpr std::string_view kFromBad =
     "Da: soltanto numeri con il punto come separatore decimale, ad es. 136.8";
 constexpr std::string_view kToBad =
     "A: soltanto numeri con il punto come separatore decimale, ad es. 151.2";
+constexpr std::string_view kFromBlanks = "Da: togli gli spazi, soltanto il numero, ad es. 136.8";
+constexpr std::string_view kToBlanks = "A: togli gli spazi, soltanto il numero, ad es. 151.2";
+constexpr std::string_view kPointsBlanks = "Punti: togli gli spazi, soltanto il numero, ad es. 21";
 constexpr std::string_view kFromBeyondRange = "Da va oltre i numeri calcolabili";
 constexpr std::string_view kToBeyondRange = "A va oltre i numeri calcolabili";
 constexpr std::string_view kFromNotPositive = "Da deve essere maggiore di 0";
@@ -30,6 +33,7 @@ constexpr std::string_view kTooNarrow =
 struct BoxMessages {
   std::string_view missing;
   std::string_view bad;           // not one whole number
+  std::string_view blanks;        // one whole number but for its blanks
   std::string_view beyond_range;  // a whole number no double can carry
 };
 
@@ -40,6 +44,7 @@ std::optional<double> ReadTyped(std::string_view text, const BoxMessages& messag
   switch (reading.problem) {
     case TypedProblem::kMissing: message = messages.missing; break;
     case TypedProblem::kNotOneNumber: message = messages.bad; break;
+    case TypedProblem::kBlanks: message = messages.blanks; break;
     case TypedProblem::kBeyondRange: message = messages.beyond_range; break;
     case TypedProblem::kNone: break;
   }
@@ -51,36 +56,35 @@ std::optional<double> ReadTyped(std::string_view text, const BoxMessages& messag
 BandReading ReadBand(std::string_view from, std::string_view to, std::string_view points) {
   BandReading reading;
   std::string_view& message = reading.message;
+  auto refuse = [&reading](BandBox box, std::string_view line) {
+    reading.refused = box;
+    reading.message = line;
+    return reading;
+  };
   const std::optional<double> low =
-      ReadTyped(from, {kFromMissing, kFromBad, kFromBeyondRange}, message);
-  if (!low) return reading;
-  const std::optional<double> high = ReadTyped(to, {kToMissing, kToBad, kToBeyondRange}, message);
-  if (!high) return reading;
+      ReadTyped(from, {kFromMissing, kFromBad, kFromBlanks, kFromBeyondRange}, message);
+  if (!low) return refuse(BandBox::kFrom, message);
+  const std::optional<double> high =
+      ReadTyped(to, {kToMissing, kToBad, kToBlanks, kToBeyondRange}, message);
+  if (!high) return refuse(BandBox::kTo, message);
   // A count beyond a double's range is no whole number from 2 to 10001 either.
   const std::optional<double> count =
-      ReadTyped(points, {kPointsMissing, kPointsBad, kPointsBad}, message);
-  if (!count) return reading;
-  if (!(*low > 0)) {
-    message = kFromNotPositive;
-    return reading;
-  }
-  if (!(*high > *low)) {
-    message = kToNotAbove;
-    return reading;
-  }
+      ReadTyped(points, {kPointsMissing, kPointsBad, kPointsBlanks, kPointsBad}, message);
+  if (!count) return refuse(BandBox::kPoints, message);
+  if (!(*low > 0)) return refuse(BandBox::kFrom, kFromNotPositive);
+  if (!(*high > *low)) return refuse(BandBox::kTo, kToNotAbove);
   if (!(*count >= check::kMinBandPoints && *count <= check::kMaxBandPoints) ||
       std::floor(*count) != *count) {
-    message = kPointsBad;
-    return reading;
+    return refuse(BandBox::kPoints, kPointsBad);
   }
   const check::Band band{*low, *high, static_cast<int>(*count)};
   switch (check::FaultOf(band)) {
     case check::BandFault::None: reading.band = band; break;
-    case check::BandFault::NotIncreasing: message = kTooNarrow; break;
-    case check::BandFault::NotFinite: message = kFrequenciesBeyondRange; break;
+    case check::BandFault::NotIncreasing: return refuse(BandBox::kAll, kTooNarrow);
+    case check::BandFault::NotFinite: return refuse(BandBox::kAll, kFrequenciesBeyondRange);
     // Tested above already.
-    case check::BandFault::Edges: message = kToNotAbove; break;
-    case check::BandFault::Points: message = kPointsBad; break;
+    case check::BandFault::Edges: return refuse(BandBox::kTo, kToNotAbove);
+    case check::BandFault::Points: return refuse(BandBox::kPoints, kPointsBad);
   }
   return reading;
 }

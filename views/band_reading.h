@@ -12,9 +12,13 @@
 
 namespace brevanto {
 
+// The box a refused band is refused for; kAll when the band as a whole is.
+enum class BandBox { kNone, kFrom, kTo, kPoints, kAll };
+
 struct BandReading {
   std::optional<check::Band> band;
   std::string_view message;  // set when band is not
+  BandBox refused = BandBox::kNone;
 };
 
 BandReading ReadBand(std::string_view from, std::string_view to, std::string_view points);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/build_inputs.h"
 
+#include <algorithm>
+
 #include "coil/geometry.h"
 #include "views/typed_number.h"
 
@@ -12,25 +14,23 @@ constexpr std::size_t Index(BuildInput input) {
   return static_cast<std::size_t>(input);
 }
 
-BuildReading Refused(BuildInput input, std::string message) {
-  BuildReading reading;
-  reading.refused = input;
-  reading.message = std::move(message);
-  return reading;
+BuildRefusal Refused(BuildInput input, std::string message) {
+  return {input, std::move(message)};
 }
 
-// The number of one box, or the line that refuses it.
-std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input, BuildReading& refusal) {
+// The number of one box, or nothing with the line that refuses it added to `refusals`.
+std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
+                              std::vector<BuildRefusal>& refusals) {
   const std::string name = BuildInputName(input);
   const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
   if (reading.problem != TypedProblem::kNone) {
-    refusal = Refused(input, TypedProblemLine(reading.problem, name, Row(input).unit));
+    refusals.push_back(Refused(input, TypedProblemLine(reading.problem, name, Row(input).unit)));
   }
   return reading.value;
 }
 
 // The line of a broken rule, beside the box the rule is about.
-BuildReading RuleBroken(coil::InputRule rule, BuildInput wire, BuildInput former,
+BuildRefusal RuleBroken(coil::InputRule rule, BuildInput wire, BuildInput former,
                         BuildInput pitch) {
   switch (rule) {
     case coil::InputRule::kWireNotPositive:
@@ -51,42 +51,54 @@ BuildReading RuleBroken(coil::InputRule rule, BuildInput wire, BuildInput former
   return Refused(pitch, BuildInputName(pitch) + " non dà una bobina");
 }
 
-// One coil's three boxes and its typed Qu, or the refusal.
-std::optional<check::CoilInput> ReadCoil(const BuildTexts& texts, BuildInput wire,
-                                         BuildInput former, BuildInput pitch, BuildInput qu,
-                                         BuildReading& refusal) {
-  const std::optional<double> d = ReadBox(texts, wire, refusal);
-  if (!d) return std::nullopt;
-  const std::optional<double> di = ReadBox(texts, former, refusal);
-  if (!di) return std::nullopt;
-  const std::optional<double> p = ReadBox(texts, pitch, refusal);
-  if (!p) return std::nullopt;
-  check::CoilInput coil{{*d, *di, *p}, std::nullopt};
-  if (const coil::InputRule rule = coil::CheckGeometry(coil.geometry);
-      rule != coil::InputRule::kKept) {
-    refusal = RuleBroken(rule, wire, former, pitch);
-    return std::nullopt;
-  }
-  if (texts[Index(qu)].empty()) return coil;
-  const std::optional<double> typed = ReadBox(texts, qu, refusal);
-  if (!typed) return std::nullopt;
-  if (coil::CheckQuality(*typed) != coil::InputRule::kKept) {
-    refusal = Refused(qu, BuildInputName(qu) + " deve essere maggiore di 0");
-    return std::nullopt;
-  }
-  coil.qu = typed;
-  return coil;
-}
-
+// A Q (a typed Qu, a capacitor's Q): one number above 0.
 std::optional<double> ReadQuality(const BuildTexts& texts, BuildInput input,
-                                  BuildReading& refusal) {
-  const std::optional<double> q = ReadBox(texts, input, refusal);
+                                  std::vector<BuildRefusal>& refusals) {
+  const std::optional<double> q = ReadBox(texts, input, refusals);
   if (!q) return std::nullopt;
   if (coil::CheckQuality(*q) != coil::InputRule::kKept) {
-    refusal = Refused(input, BuildInputName(input) + " deve essere maggiore di 0");
+    refusals.push_back(Refused(input, BuildInputName(input) + " deve essere maggiore di 0"));
     return std::nullopt;
   }
   return q;
+}
+
+// One coil's three boxes and its typed Qu, each box read whatever its neighbours hold; the
+// geometry's rules once its three boxes are numbers.
+std::optional<check::CoilInput> ReadCoil(const BuildTexts& texts, BuildInput wire,
+                                         BuildInput former, BuildInput pitch, BuildInput qu,
+                                         std::vector<BuildRefusal>& refusals) {
+  const std::size_t before = refusals.size();
+  const std::optional<double> d = ReadBox(texts, wire, refusals);
+  const std::optional<double> di = ReadBox(texts, former, refusals);
+  const std::optional<double> p = ReadBox(texts, pitch, refusals);
+  std::optional<check::CoilInput> coil;
+  if (!(d && di && p)) {
+    // The rules of one box alone still hold for a box read beside one refused.
+    if (d && coil::CheckGeometry({*d, 1, *d}) == coil::InputRule::kWireNotPositive) {
+      refusals.push_back(RuleBroken(coil::InputRule::kWireNotPositive, wire, former, pitch));
+    }
+    if (di && coil::CheckGeometry({1, *di, 1}) == coil::InputRule::kFormerNotPositive) {
+      refusals.push_back(RuleBroken(coil::InputRule::kFormerNotPositive, wire, former, pitch));
+    }
+  } else {
+    coil = check::CoilInput{{*d, *di, *p}, std::nullopt};
+    if (const coil::InputRule rule = coil::CheckGeometry(coil->geometry);
+        rule != coil::InputRule::kKept) {
+      refusals.push_back(RuleBroken(rule, wire, former, pitch));
+    }
+  }
+  if (!texts[Index(qu)].empty()) {
+    if (const std::optional<double> typed = ReadQuality(texts, qu, refusals); typed && coil) {
+      coil->qu = typed;
+    }
+  }
+  if (refusals.size() == before) return coil;
+  // In the order the boxes stand in their row.
+  std::stable_sort(
+      refusals.begin() + static_cast<std::ptrdiff_t>(before), refusals.end(),
+      [](const BuildRefusal& a, const BuildRefusal& b) { return Index(a.input) < Index(b.input); });
+  return std::nullopt;
 }
 
 }  // namespace
@@ -106,18 +118,54 @@ BuildTexts InitialBuildTexts() {
 BuildReading ReadBuildInputs(const BuildTexts& texts) {
   using enum BuildInput;
   BuildReading reading;
+  std::vector<BuildRefusal>& refusals = reading.refusals;
   const std::optional<check::CoilInput> l =
-      ReadCoil(texts, kWireL, kFormerL, kPitchL, kQuL, reading);
-  if (!l) return reading;
+      ReadCoil(texts, kWireL, kFormerL, kPitchL, kQuL, refusals);
   const std::optional<check::CoilInput> rfc =
-      ReadCoil(texts, kWireRfc, kFormerRfc, kPitchRfc, kQuRfc, reading);
-  if (!rfc) return reading;
-  const std::optional<double> q_c1 = ReadQuality(texts, kQC1, reading);
-  if (!q_c1) return reading;
-  const std::optional<double> q_c2 = ReadQuality(texts, kQC2, reading);
-  if (!q_c2) return reading;
+      ReadCoil(texts, kWireRfc, kFormerRfc, kPitchRfc, kQuRfc, refusals);
+  const std::optional<double> q_c1 = ReadQuality(texts, kQC1, refusals);
+  const std::optional<double> q_c2 = ReadQuality(texts, kQC2, refusals);
+  if (!refusals.empty()) {
+    reading.refused = refusals.front().input;
+    reading.message = refusals.front().message;
+    return reading;
+  }
   reading.values = BuildValues{*l, *rfc, *q_c1, *q_c2};
   return reading;
+}
+
+BuildTexts WithRefusedTextsReset(const BuildTexts& texts, std::vector<BuildInput>& reset) {
+  BuildTexts kept = texts;
+  // Each pass puts back the initial text of every box refused; a rule between boxes may
+  // refuse another box once the first is back, so a few passes can be needed. The initial
+  // texts themselves are kept.
+  for (std::size_t pass = 0; pass <= kBuildInputCount; ++pass) {
+    const BuildReading reading = ReadBuildInputs(kept);
+    if (reading.values) break;
+    for (const BuildRefusal& refusal : reading.refusals) {
+      const std::size_t i = Index(refusal.input);
+      if (kept[i] == kBuildInputs[i].initial) continue;
+      kept[i] = kBuildInputs[i].initial;
+      if (std::find(reset.begin(), reset.end(), refusal.input) == reset.end()) {
+        reset.push_back(refusal.input);
+      }
+    }
+  }
+  if (!ReadBuildInputs(kept).values) {
+    for (std::size_t i = 0; i < kBuildInputCount; ++i) {
+      if (kept[i] == kBuildInputs[i].initial) continue;
+      kept[i] = kBuildInputs[i].initial;
+      reset.push_back(static_cast<BuildInput>(i));
+    }
+  }
+  return kept;
+}
+
+std::string KeptTextResetLine(BuildInput input) {
+  const std::string_view initial = Row(input).initial;
+  return BuildInputName(input) + ": il valore salvato non era valido, " +
+         (initial.empty() ? std::string("la casella torna vuota")
+                          : "torna " + std::string(initial));
 }
 
 void ApplyBuildValues(const BuildValues& values, check::Design& design) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/design.h"
 
@@ -72,15 +73,33 @@ using BuildTexts = std::array<std::string, kBuildInputCount>;
 // The table's initial texts.
 BuildTexts InitialBuildTexts();
 
+// A box refused, with the line that says why.
+struct BuildRefusal {
+  BuildInput input = BuildInput::kWireL;
+  std::string message;
+};
+
 struct BuildReading {
   std::optional<BuildValues> values;
-  BuildInput refused = BuildInput::kWireL;  // the box whose rule is broken, when values is not
-  std::string message;                      // set when values is not
+  // Every box refused, in the table's order of parts (L, RFC, C1, C2); empty when values is
+  // set.
+  std::vector<BuildRefusal> refusals;
+  BuildInput refused = BuildInput::kWireL;  // the first box refused, when values is not
+  std::string message;                      // its line
 };
 
 // All the inputs at once: each text one number, then the rules of each coil's geometry and
 // of the Q's. An empty Qu box means the computed Qu; every other box must hold a number.
+// Each box is read whatever the others hold, so that every box refused has its line.
 BuildReading ReadBuildInputs(const BuildTexts& texts);
+
+// The texts with the initial text back in every box that they would have refused (texts
+// kept from an earlier run that the rules no longer take); the boxes put back are added to
+// `reset`.
+BuildTexts WithRefusedTextsReset(const BuildTexts& texts, std::vector<BuildInput>& reset);
+
+// "Ø filo (L): il valore salvato non era valido, torna 1.0": what a box put back says.
+std::string KeptTextResetLine(BuildInput input);
 
 // The design with the parts as built.
 void ApplyBuildValues(const BuildValues& values, check::Design& design);

@@ -21,6 +21,16 @@ inline std::string LossesHeading(std::string_view po) {
 inline constexpr std::string_view kNoLossesLine =
     "Con questi valori le perdite non si possono calcolare";
 
+// Above the lines of refused boxes, under the figures they would feed.
+inline constexpr std::string_view kFiguresOfEarlierValues =
+    "Cifre degli ultimi valori validi, non di quelli scritti:";
+
+// "—" in the rows of whole turns.
+inline constexpr std::string_view kNoWholeTurnsNote =
+    "«—» nelle spire intere: nessun passo tra il Ø del filo e il Ø della bobina dà "
+    "l'induttanza con quel numero di spire, oppure le spire sono già intere (le più strette "
+    "ne chiedono almeno 2).";
+
 inline constexpr std::string_view kSpreadTurnsWarning =
     "Spire molto spaziate: l'induttanza reale supera quella calcolata (fino al 10–20 %); "
     "tarare allargando le spire";

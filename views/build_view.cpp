@@ -45,12 +45,14 @@ std::vector<FigureLine> CoilLines(const coil::CoilFigures& figures, std::string_
 CoilView CoilViewOf(const CoilName& name, const check::Design& design, const check::Coils& coils,
                     std::string_view separator) {
   const coil::WoundCoil& wound = coils.*name.coil;
-  CoilView view{name.part,
-                CoilHeading(name.part, design.*name.target, design.*name.input, separator),
-                {},
-                {}};
+  CoilView view;
+  view.part = name.part;
+  view.heading = CoilHeading(name.part, design.*name.target, design.*name.input, separator);
   if (wound) {
     view.lines = CoilLines(wound.figures, separator);
+    for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
+      if (!(wound.figures.*place.alternative)) view.whole_turns_note = kNoWholeTurnsNote;
+    }
   } else {
     view.reason = CoilReasonLine(wound.reason);
   }
@@ -72,18 +74,39 @@ std::string Led(std::string_view part, std::string_view warning) {
   return std::string(part) + ": " + std::string(warning);
 }
 
+// The warnings of each coil, in the order of kCoilNames; only `warnings` is set.
+std::array<CoilView, 2> CoilWarningsByCoil(const check::Design& design, const check::Coils& coils) {
+  std::array<CoilView, 2> by_coil{};
+  for (std::size_t c = 0; c < kCoilNames.size(); ++c) {
+    const CoilName& name = kCoilNames[c];
+    const coil::WoundCoil& wound = coils.*name.coil;
+    if (!wound) continue;
+    std::vector<std::string>& warnings = by_coil[c].warnings;
+    if (WidelySpread(wound, (design.*name.input).geometry)) {
+      warnings.push_back(Led(name.part, kSpreadTurnsWarning));
+    }
+    const std::optional<double>& srf = wound.figures.srf;
+    if (srf && design.f >= 0.7 * *srf) {
+      warnings.push_back(Led(name.part, kNearSelfResonanceWarning));
+    }
+  }
+  if (std::string rfc = RfcHarmonicsWarning(coils, design.f); !rfc.empty()) {
+    by_coil[1].warnings.push_back(std::move(rfc));
+  }
+  return by_coil;
+}
 }  // namespace
 
 std::string_view CoilReasonLine(coil::CoilReason reason) {
   switch (reason) {
     case coil::CoilReason::kWound: return {};
-    case coil::CoilReason::kRefusedInput: return "i dati della bobina non sono validi";
+    case coil::CoilReason::kRefusedInput: return "I dati della bobina non sono validi";
     case coil::CoilReason::kTargetNotPositive:
-      return "l'induttanza non è maggiore di 0: nessuna bobina da avvolgere";
+      return "L'induttanza non è maggiore di 0: nessuna bobina da avvolgere";
     case coil::CoilReason::kLessThanOneTurn:
-      return "meno di una spira: scegliere un supporto più piccolo o un passo maggiore";
+      return "Meno di una spira: scegliere un supporto più piccolo o un passo maggiore";
     case coil::CoilReason::kOutOfRange:
-      return "con questi valori la bobina va oltre i numeri calcolabili";
+      return "Con questi valori la bobina va oltre i numeri calcolabili";
   }
   return {};
 }
@@ -93,23 +116,32 @@ std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separ
          " mm";
 }
 
+std::string RfcHarmonicsWarning(const check::Coils& coils, double f) {
+  const std::optional<double>& rfc_srf = coils.rfc.figures.srf;
+  if (coils.rfc && rfc_srf && *rfc_srf < 3 * f) return std::string(kRfcCapacitiveWarning);
+  return {};
+}
+
+std::string NoLossesLine(const check::Design& design, const check::Coils& coils) {
+  std::vector<std::string_view> unwound;
+  for (const CoilName& name : kCoilNames) {
+    const check::CoilInput& input = design.*name.input;
+    if (!(coils.*name.coil) && !input.qu) unwound.push_back(name.part);
+  }
+  if (unwound.empty()) return std::string(kNoLossesLine);
+  if (unwound.size() == 1) {
+    return std::string(kNoLossesLine) + ": " + std::string(unwound.front()) +
+           " non si può avvolgere; con il suo «Qu misurato» le perdite si calcolano";
+  }
+  return std::string(kNoLossesLine) + ": " + std::string(unwound[0]) + " e " +
+         std::string(unwound[1]) +
+         " non si possono avvolgere; con i loro «Qu misurato» le perdite si calcolano";
+}
+
 std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils) {
   std::vector<std::string> warnings;
-  for (const CoilName& name : kCoilNames) {
-    const coil::WoundCoil& wound = coils.*name.coil;
-    if (!wound) continue;
-    const check::CoilInput& input = name.coil == &check::Coils::l ? design.l_coil : design.rfc_coil;
-    if (WidelySpread(wound, input.geometry)) {
-      warnings.push_back(Led(name.part, kSpreadTurnsWarning));
-    }
-    const std::optional<double>& srf = wound.figures.srf;
-    if (srf && design.f >= 0.7 * *srf) {
-      warnings.push_back(Led(name.part, kNearSelfResonanceWarning));
-    }
-  }
-  const std::optional<double>& rfc_srf = coils.rfc.figures.srf;
-  if (coils.rfc && rfc_srf && *rfc_srf < 3 * design.f) {
-    warnings.emplace_back(kRfcCapacitiveWarning);
+  for (const CoilView& coil : CoilWarningsByCoil(design, coils)) {
+    warnings.insert(warnings.end(), coil.warnings.begin(), coil.warnings.end());
   }
   return warnings;
 }
@@ -123,10 +155,12 @@ BuildView BuildViewOf(const check::Design& design, const check::CheckReport& rep
   view.capacitors =
       "Q di C1 " + Typed(design.q_c1, separator) + ", Q di C2 " + Typed(design.q_c2, separator);
   view.warnings = CoilWarnings(design, report.coils);
+  const std::array<CoilView, 2> warned = CoilWarningsByCoil(design, report.coils);
+  for (std::size_t c = 0; c < kCoilNames.size(); ++c) view.coils[c].warnings = warned[c].warnings;
   if (report.losses) {
     view.losses = FigureLines<check::Losses>(kLossFigures, *report.losses, separator);
   } else {
-    view.losses_gap = report.stress ? std::string(kNoLossesLine) : std::string(stress_gap);
+    view.losses_gap = report.stress ? NoLossesLine(design, report.coils) : std::string(stress_gap);
   }
   return view;
 }

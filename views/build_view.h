@@ -20,6 +20,8 @@ struct CoilView {
   std::string heading;    // "L = 31.7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm"
   std::string reason;     // why the coil cannot be wound; lines are then empty
   std::vector<FigureLine> lines;
+  std::vector<std::string> warnings;  // those of BuildView::warnings about this coil
+  std::string whole_turns_note;       // what "—" means, when a whole-turns row shows it
 };
 
 struct BuildView {
@@ -38,6 +40,14 @@ std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separ
 
 // The warnings of docs/coil.md for the design's coils, each led by its part ("L: …").
 std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils);
+
+// The warning that the RFC is capacitive at the harmonics, when it is: the harmonic figures
+// assume an ideal RFC.
+std::string RfcHarmonicsWarning(const check::Coils& coils, double f);
+
+// Why the losses are missing although the stress is there: the coils that cannot be wound
+// and have no measured Qu, which would bring the losses back.
+std::string NoLossesLine(const check::Design& design, const check::Coils& coils);
 
 // stress_gap: the line that stands for the part stress when there is none; the losses give
 // way to it too.

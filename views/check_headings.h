@@ -47,6 +47,10 @@ inline std::string StressHeading(std::string_view po) {
 inline constexpr std::string_view kC1RatingNote =
     "C1 blocca anche la continua: la sua tensione di lavoro deve essere almeno pari a Vcc più "
     "la tensione di picco indicata.";
+// Below the stress table, when a figure there is marked.
+inline constexpr std::string_view kStaleStressNote =
+    "«da ricalcolare»: la finestra principale mostra questa grandezza calcolata con altri "
+    "valori; premere \"Calcola Vce e Ic\" per aggiornarla.";
 inline constexpr std::string_view kHarmonicMeaning =
     "Attenuazione che la rete introduce su ciascuna armonica rispetto alla fondamentale, a "
     "parità di corrente di collettore. Per il livello dell'armonica in uscita si somma lo "

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/check_view.h"
 
+#include <algorithm>
+#include <array>
+
+#include "entry/field_names.h"
+
 #include "views/design_from_fields.h"
 #include "views/field_figures.h"
 #include "views/stale_match.h"
@@ -29,6 +34,29 @@ std::string StressGap(const DesignReading& reading, bool stress_computed) {
   return std::string(kNoStressLine);
 }
 
+// The stress figures that the main window shows too, as its results.
+struct ShownStress {
+  std::string_view json_key;  // the stress figure's key in kStressFigures
+  std::string_view control;   // the main window's result
+};
+constexpr std::array<ShownStress, 2> kShownStress{
+    {{"vce_peak", field::kPeakVce}, {"ic_peak", field::kPeakIc}}};
+
+// A stress figure whose counterpart in the main window was calculated from other texts is
+// marked as that result is: the two differ, and the main window's needs calculating again.
+void MarkStaleStress(CheckView& view) {
+  for (const ShownStress& shown : kShownStress) {
+    const auto result =
+        std::find_if(view.results.begin(), view.results.end(),
+                     [&](const FigureLine& r) { return r.control == shown.control; });
+    if (result == view.results.end() || !result->stale) continue;
+    for (const auto& figure : kStressFigures) {
+      if (figure.json_key != shown.json_key) continue;
+      for (FigureLine& line : view.stress) line.stale = line.stale || line.name == figure.name;
+    }
+  }
+}
+
 // The report and its figures of the view's design over the view's band.
 void Analyse(CheckView& view) {
   view.report = check::RunCheck(view.design, view.band);
@@ -37,8 +65,15 @@ void Analyse(CheckView& view) {
   if (view.report.stress) {
     view.stress =
         FigureLines<check::PartStress>(kStressFigures, *view.report.stress, view.separator);
+    MarkStaleStress(view);
   }
   view.harmonics = HarmonicLines(view.report, view.separator);
+}
+
+// The parts as built, for the view's design and report.
+void ShowBuild(CheckView& view) {
+  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  view.harmonics_warning = RfcHarmonicsWarning(view.report.coils, view.design.f);
 }
 
 }  // namespace
@@ -74,7 +109,7 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
   view.results = ResultFigures(form, records);
   Analyse(view);
   view.stress_gap = StressGap(reading, view.report.stress.has_value());
-  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  ShowBuild(view);
   return view;
 }
 
@@ -82,7 +117,7 @@ CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
   if (!view) return view;
   ApplyBuildValues(build, view.design);
   Analyse(view);
-  view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
+  ShowBuild(view);
   return view;
 }
 

@@ -38,6 +38,8 @@ struct CheckView {
   std::string stress_gap;
   std::vector<FigureLine> harmonics;  // 2f and 3f
   BuildView build;                    // the coils as wound and the losses at Po
+  // The harmonics assume an ideal RFC: the warning when the RFC as wound is not one there.
+  std::string harmonics_warning;
   // The tuning and the spread, when they were asked for: the design sheet's third page.
   std::optional<TuningPage> tuning;
   explicit operator bool() const { return gap.empty(); }

@@ -57,7 +57,7 @@ DesignReading DesignFromFields(const FormFields& form) {
   if (!lpar) {
     reading.gap = DesignGap::FieldProblem;
     reading.control = kLpar;
-    reading.message = kLparRejectedMessage;
+    reading.message = LparRejection(form);
     return reading;
   }
   const std::optional<double> c1 = ReadLabel(form, kC1);

@@ -7,6 +7,7 @@ namespace brevanto {
 
 TypedReading ReadTypedNumber(std::string_view text) {
   if (text.empty()) return {std::nullopt, TypedProblem::kMissing};
+  if (OnlyBlanksWrong(text)) return {std::nullopt, TypedProblem::kBlanks};
   if (!CheckNumberText(text)) return {std::nullopt, TypedProblem::kNotOneNumber};
   const std::optional<double> value = ReadNumber(text);
   if (!value) return {std::nullopt, TypedProblem::kBeyondRange};
@@ -21,6 +22,7 @@ std::string TypedProblemLine(TypedProblem problem, std::string_view name, std::s
              (unit.empty() ? std::string() : " in " + std::string(unit));
     case TypedProblem::kNotOneNumber:
       return box + ": soltanto un numero, con il punto come separatore decimale, ad es. 1.5";
+    case TypedProblem::kBlanks: return box + ": togli gli spazi, soltanto il numero, ad es. 1.5";
     case TypedProblem::kBeyondRange: return box + " va oltre i numeri calcolabili";
     case TypedProblem::kNone: break;
   }

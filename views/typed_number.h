@@ -12,6 +12,7 @@ namespace brevanto {
 enum class TypedProblem {
   kNone,
   kMissing,       // the box is empty
+  kBlanks,        // one whole number but for its blanks (before, after or inside it)
   kNotOneNumber,  // the text is not one whole number
   kBeyondRange,   // one whole number that no double can carry
 };

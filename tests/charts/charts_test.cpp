@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <charconv>
@@ -106,13 +107,16 @@ int Decimals(const QString& text) {
 
 // Lays the chart out in a scene of its own and paints it once, so that every axis
 // label stands where the chart draws it.
+// The chart drawn at `size` (pixels at 96 dots per inch), grown with the font as the check
+// window grows its charts: CTest runs some of these at a large font too.
 class Drawn {
  public:
   Drawn(QChart& chart, const QSizeF& size) : chart_(chart) {
     scene_.addItem(&chart);
-    chart.resize(size);
+    const QSizeF grown = size * (QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 96);
+    chart.resize(grown);
     if (QGraphicsLayout* layout = chart.layout()) layout->activate();
-    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(grown.toSize(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     scene_.render(&painter);
   }
@@ -120,6 +124,35 @@ class Drawn {
 
  private:
   QChart& chart_;
+  QGraphicsScene scene_;
+};
+
+// A chart that stays in its scene, as in the window's view, drawn as often as asked.
+class Shown {
+ public:
+  Shown(QChart& chart, const QSizeF& size) : chart_(chart), size_(size) {
+    scene_.addItem(&chart);
+    chart.resize(size);
+  }
+  ~Shown() { scene_.removeItem(&chart_); }
+  // Laid out at another size and back, as after the window's resize, then drawn.
+  QImage Picture() {
+    chart_.resize(size_ * 0.8);
+    if (QGraphicsLayout* layout = chart_.layout()) layout->activate();
+    chart_.resize(size_);
+    QApplication::processEvents();
+    if (QGraphicsLayout* layout = chart_.layout()) layout->activate();
+    QApplication::processEvents();
+    QImage image(size_.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene_.render(&painter);
+    return image;
+  }
+
+ private:
+  QChart& chart_;
+  QSizeF size_;
   QGraphicsScene scene_;
 };
 
@@ -147,6 +180,8 @@ class ChartsTest : public QObject {
   void extremeBands();
   void circleNamesClearOfMarkers_data();
   void circleNamesClearOfMarkers();
+  void onlyTheCurrentCurve_data();
+  void onlyTheCurrentCurve();
 };
 
 void ChartsTest::frequencyTicks_data() {
@@ -415,6 +450,41 @@ void ChartsTest::circleNamesClearOfMarkers() {
     for (const QRectF& marker : markers) QVERIFY(!names[i].intersects(marker));
     for (std::size_t j = i + 1; j < names.size(); ++j) QVERIFY(!names[i].intersects(names[j]));
   }
+}
+
+void ChartsTest::onlyTheCurrentCurve_data() {
+  QTest::addColumn<check::Design>("before");
+  QTest::addColumn<check::Design>("after");
+  QTest::newRow("over the seam, then through the centre") << LowResistance() << Typical();
+}
+
+// A chart that drew one design, then another, draws what a new chart of the second alone
+// draws: nothing of the first curve stays, however its stretches fell.
+void ChartsTest::onlyTheCurrentCurve() {
+  QFETCH(check::Design, before);
+  QFETCH(check::Design, after);
+  QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+  ReflectionChart reused;
+  Shown shown(reused, kRoomy);
+  reused.Plot(before, check::DefaultBand(before.f));
+  (void)shown.Picture();
+  reused.Plot(after, check::DefaultBand(after.f));
+  const QImage again = shown.Picture();
+
+  ReflectionChart fresh;
+  Shown fresh_shown(fresh, kRoomy);
+  fresh.Plot(after, check::DefaultBand(after.f));
+  const QImage expected = fresh_shown.Picture();
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x)
+      differing += again.pixel(x, y) != expected.pixel(x, y);
+  }
+  if (differing != 0) {
+    again.save(QStringLiteral("reused.png"));
+    expected.save(QStringLiteral("fresh.png"));
+  }
+  QCOMPARE(differing, 0);
 }
 
 }  // namespace brevanto::charts

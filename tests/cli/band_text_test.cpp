@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Da: soltanto numeri con il punto come separatore decimale, ad es. 136.8"},
         RefusedBand{"140:14-8:5",
                     "A: soltanto numeri con il punto come separatore decimale, ad es. 151.2"},
-        RefusedBand{"140:148:5e", "Punti: un numero intero da 2 a 10001"}));
+        RefusedBand{"140:148:5e", "Punti: un numero intero da 2 a 10001"},
+        // A number but for its blanks: the blanks are the fault to name.
+        RefusedBand{" 136.8:148:5", "Da: togli gli spazi, soltanto il numero, ad es. 136.8"},
+        RefusedBand{"140:148 :5", "A: togli gli spazi, soltanto il numero, ad es. 151.2"},
+        RefusedBand{"140:148: 5", "Punti: togli gli spazi, soltanto il numero, ad es. 21"}));
 
 }  // namespace
 }  // namespace brevanto::cli

@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused("series_RL_missing", kSeries, {{"Text2", ""}}, kMissingRl),
         Refused("Ls_missing", kParallel, {{"Text10", ""}},
                 "Hai dimenticato di scrivere la induttanza parassita di collettore Ls in nH"),
+        // A blank is refused with the message that says it must go.
         Refused("RL_with_blank", kParallel, {{"Text1", "5.5 "}},
-                "Errore di inserimento dati per la resistenza di uscita del transistor RL. Puoi "
-                "scrivere soltanto numeri razionali con il punto come separatore decimale, anche "
-                "in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"),
+                "Errore di inserimento dati per la resistenza di uscita del transistor RL: togli "
+                "gli spazi, il numero si scrive senza spazi. Ad es: 1.23"),
         Refused("Ro_beyond_range", kParallel, {{"Text3", "1e400"}},
                 "Errore di inserimento dati per resistenza di carico. Puoi scrivere soltanto "
                 "numeri razionali con il punto come separatore decimale, anche in forma "

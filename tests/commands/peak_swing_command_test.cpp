@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Lpar_beyond_range", ".", {{"Text6", "1e400"}}, {}, kLparBad},
         // Lpar has no field checks, but a text that is not one number is not read as one.
         Case{"Lpar_with_unit", ".", {{"Text6", "6nH"}}, {}, kLparBad},
-        Case{"Lpar_with_blank", ".", {{"Text6", " 6"}}, {}, kLparBad},
+        Case{"Lpar_with_blank",
+             ".",
+             {{"Text6", " 6"}},
+             {},
+             "Errore di inserimento dati per Lpar: togli gli spazi, il numero si scrive senza "
+             "spazi. Ad es: 1.23"},
         // The calculation's limits, in the order they are looked for.
         Case{"zero_frequency",
              ".",

@@ -106,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
              "Errore di inserimento dati per la capacità di uscita del transistor. Puoi scrivere "
              "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
              "esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
+        // A number that is whole but for its blanks: say that the blanks must go.
+        Case{"frequency_leading_blank",
+             kParallel,
+             ".",
+             {{"Text9", " 136.8"}},
+             {},
+             "Errore di inserimento dati per la frequenza: togli gli spazi, il numero si scrive "
+             "senza spazi. Ad es: 1.23"},
+        Case{"RL_blank_inside",
+             kParallel,
+             ".",
+             {{"Text1", "5 .5"}},
+             {},
+             "Errore di inserimento dati per la resistenza di uscita del transistor RL: togli gli "
+             "spazi, il numero si scrive senza spazi. Ad es: 1.23"},
+        // Blanks and a wrong character: the character is the fault to name.
+        Case{"CL_blank_and_comma",
+             kParallel,
+             ".",
+             {{"Text4", " -1,18"}},
+             {},
+             "Errore di inserimento dati per la capacità di uscita del transistor. Puoi scrivere "
+             "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
+             "esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
         Case{"zero_frequency",
              kParallel,
              ".",

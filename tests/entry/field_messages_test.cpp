@@ -65,6 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FieldMessageTable, LparBeyondRangeSpeaksLikeTheOthers) {
   EXPECT_EQ(kLparRejectedMessage, Bad("Lpar"));
+  EXPECT_EQ(kLparBlanksMessage,
+            "Errore di inserimento dati per Lpar: togli gli spazi, il numero si scrive senza "
+            "spazi. Ad es: 1.23");
+}
+
+// Every field with the character check has the blanks message too, in its own words.
+TEST(FieldMessageTable, EveryCharacterCheckHasItsBlanksMessage) {
+  for (const char* control : {"Text9", "Text3", "Text1", "Text2", "Text4", "Text5", "Text10",
+                              "Text7", "Text8", "Text11", "Label31", "Label32", "Text6"}) {
+    const FieldMessages& m = MessagesFor(control);
+    EXPECT_EQ(m.bad_characters.empty(), m.blanks.empty()) << control;
+    if (m.blanks.empty()) continue;
+    const std::string_view what = m.bad_characters.substr(0, m.bad_characters.find(". Puoi"));
+    EXPECT_EQ(m.blanks,
+              std::string(what) + ": togli gli spazi, il numero si scrive senza spazi. Ad es: 1.23")
+        << control;
+  }
 }
 
 }  // namespace

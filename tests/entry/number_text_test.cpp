@@ -48,6 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
         CharacterCase{".", false}, CharacterCase{"-.", false}, CharacterCase{"e", false},
         CharacterCase{"e5", false}, CharacterCase{".e5", false}, CharacterCase{"1e.5", false}));
 
+struct BlanksCase {
+  const char* text;
+  bool only_blanks;
+};
+
+class BlanksOnly : public ::testing::TestWithParam<BlanksCase> {};
+
+// A text that is one number once its blanks are out gets the blanks' own message.
+TEST_P(BlanksOnly, TellsATextWrongOnlyForItsBlanks) {
+  EXPECT_EQ(OnlyBlanksWrong(GetParam().text), GetParam().only_blanks)
+      << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlanksOnly,
+                         ::testing::Values(BlanksCase{" 136.8", true}, BlanksCase{"136.8 ", true},
+                                           BlanksCase{"1 36.8", true}, BlanksCase{"\t-5E3\n", true},
+                                           BlanksCase{"136.8", false}, BlanksCase{"", false},
+                                           BlanksCase{"   ", false}, BlanksCase{" 1,5", false},
+                                           BlanksCase{" 1.2.3", false},
+                                           BlanksCase{"0.5 0.6", false},
+                                           BlanksCase{" &H10", false}));
+
 struct ReadCase {
   std::string text;
   double value;

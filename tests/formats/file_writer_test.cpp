@@ -69,13 +69,18 @@ TEST_F(FileWriterTest, ContentThatCannotBeMadeLeavesTheOlderFile) {
 }
 
 TEST_F(FileWriterTest, SaysWhyAPathCannotBeWritten) {
-  // Tests run as root: a missing folder, a folder in the file's place and sysfs (which
-  // refuses new files even to root) stand for a path that cannot be written.
+  // Tests run as root: a missing folder, a file where the path needs a folder, a folder in
+  // the file's place and sysfs (which refuses new files even to root) stand for a path that
+  // cannot be written.
   const struct {
     QString path;
     const char* reason;
   } cases[] = {
       {folder_.filePath("assente/rete.cir"), "la cartella non esiste"},
+      {Target() + QStringLiteral("/rete.cir"),
+       "una parte del percorso è un file, non una cartella"},
+      {Target() + QStringLiteral("/sotto/rete.cir"),
+       "una parte del percorso è un file, non una cartella"},
       {folder_.path(), "è una cartella"},
       {QStringLiteral("/sys/brevanto.cir"), "Permesso negato"},
   };

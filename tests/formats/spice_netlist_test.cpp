@@ -45,11 +45,11 @@ TEST(SpiceNetlist, PlacesTheTransistorsSourceAsItsModelSays) {
   const Case cases[] = {
       {"parallel",
        {TransistorModel::ParallelModel, 5.5, -118, 0, 0},
-       {"\nItr 0 coll DC 0 AC 1\n", "\nRl coll 0 5.5\n", "\nCl coll 0 -1.18e-10\n"},
+       {"\nItr 0 coll DC 0 AC 1\n", "\nRl coll 0 5.5\n", "\nCl coll 0 -118p\n"},
        {"\nLs ", "source"}},
       {"parallel_ls_no_cl",
        {TransistorModel::ParallelModel, 5.5, 0, 1, 0},
-       {"\nItr 0 source DC 0 AC 1\n", "\nRl source 0 5.5\n", "\nLs source coll 1e-09\n"},
+       {"\nItr 0 source DC 0 AC 1\n", "\nRl source 0 5.5\n", "\nLs source coll 1n\n"},
        {"\nCl ", "\nRl coll"}},
       {"series_inductive",
        {TransistorModel::SeriesModel, 2.99, 0, 0, 2.74},
@@ -71,6 +71,51 @@ TEST(SpiceNetlist, PlacesTheTransistorsSourceAsItsModelSays) {
     const std::string text = SpiceNetlist(d, testing::kWorkedBand).value();
     for (const char* line : c.present) EXPECT_NE(text.find(line), std::string::npos) << line;
     for (const char* line : c.absent) EXPECT_EQ(text.find(line), std::string::npos) << line;
+  }
+}
+
+// Each part's value is its decimal text with SPICE's scale suffix, read by the simulator
+// exactly as the window shows it: 6 nH multiplied into henry would be 6.000000000000001e-09.
+TEST(SpiceNetlist, WritesThePartsAsTheirDecimalTextWithScaleSuffix) {
+  const std::string text = SpiceNetlist(testing::TypicalParallel(), testing::kWorkedBand).value();
+  for (const char* line :
+       {"\nLrfc 1 0 42.6n\n", "\nLseries 1 a 31.7n\n", "\nC1 a b 46.4p\n", "\nLpar1 b 2 6n\n",
+        "\nC2 2 c 57.2p\n", "\nLpar2 c 0 6n\n", "\nCl coll 0 -118p\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  }
+  EXPECT_EQ(text.find("e-0"), std::string::npos) << text;
+  // A value whose shortest text needs an exponent keeps it in henry: no "1e-20n".
+  Design tiny = testing::TypicalParallel();
+  tiny.lpar = 1e-20;
+  const std::string tiny_text = SpiceNetlist(tiny, testing::kWorkedBand).value();
+  EXPECT_NE(tiny_text.find("\nLpar1 b 2 1e-29\n"), std::string::npos) << tiny_text;
+}
+
+// The comments name the design the netlist was made from: its inputs, the model with its
+// values, the parts and the ports.
+TEST(SpiceNetlist, CommentsNameTheDesign) {
+  struct Case {
+    const char* name;
+    Design design;
+    const char* lines[4];
+  };
+  const Case cases[] = {
+      {"parallel",
+       testing::TypicalParallel(),
+       {"\n* Progetto: f 144 MHz, Ro 50 ohm, Lpar 6 nH, Po 10 W\n",
+        "\n* Modello parallelo: RL 5.5 ohm, CL -118 pF, Ls 0 nH\n",
+        "\n* Rete: RFC 42.6 nH, L 31.7 nH, C1 46.4 pF, C2 57.2 pF (Lpar in serie a C1 e a C2)\n",
+        "\n* Porta 1: il collettore; porta 2: il nodo del carico; riferimento Ro a entrambe.\n"}},
+      {"series",
+       testing::TypicalSeries(),
+       {"\n* Modello serie: RL 2.99 ohm, XL 2.74 ohm\n",
+        "\n* Rete: RFC 42.6 nH, L 22.9 nH, C1 62.1 pF, C2 64.6 pF (Lpar in serie a C1 e a C2)\n",
+        "\n* Progetto: f 144 MHz, Ro 50 ohm, Lpar 6 nH, Po 10 W\n", "\n* Porta 1: il collettore"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = SpiceNetlist(c.design, testing::kWorkedBand).value();
+    for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
   }
 }
 

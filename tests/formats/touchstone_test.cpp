@@ -77,7 +77,7 @@ TEST_P(TouchstoneReadBack, GivesTheLibrarysSParameters) {
   const TouchstoneCase& c = GetParam();
   const TouchstoneFile file = ReadTouchstone(Touchstone(c.design, c.band));
   ASSERT_TRUE(file.well_formed);
-  ASSERT_EQ(file.comments.size(), 1u);
+  ASSERT_EQ(file.comments.size(), 5u);
   EXPECT_EQ(file.option_line, "# MHz S RI R 50");
   ASSERT_EQ(file.lines.size(), std::size_t(c.band.points));
   for (int i = 0; i < c.band.points; ++i) {
@@ -107,6 +107,20 @@ TEST(Touchstone, OpensWithAnItalianCommentInPlainAscii) {
   const std::string text = Touchstone(testing::TypicalParallel(), testing::kWorkedBand);
   EXPECT_TRUE(text.starts_with("! Brevanto: parametri S della rete di adattamento d'uscita\n"));
   for (const char c : text) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << text;
+}
+
+// The comments before the option line name the design: its inputs, the model, the parts
+// and the ports, so that a file on its own says what it was made from.
+TEST(Touchstone, CommentsNameTheDesign) {
+  const TouchstoneFile file =
+      ReadTouchstone(Touchstone(testing::TypicalSeries(), testing::kWorkedBand));
+  const std::vector<std::string> expected = {
+      "! Brevanto: parametri S della rete di adattamento d'uscita",
+      "! Progetto: f 144 MHz, Ro 50 ohm, Lpar 6 nH, Po 10 W",
+      "! Modello serie: RL 2.99 ohm, XL 2.74 ohm",
+      "! Rete: RFC 42.6 nH, L 22.9 nH, C1 62.1 pF, C2 64.6 pF (Lpar in serie a C1 e a C2)",
+      "! Porta 1: il collettore; porta 2: il nodo del carico; riferimento Ro a entrambe."};
+  EXPECT_EQ(file.comments, expected);
 }
 
 }  // namespace

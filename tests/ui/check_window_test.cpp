@@ -7,19 +7,25 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "message_box_catcher.h"
@@ -119,8 +125,22 @@ class CheckWindowTest : public QObject {
   void buildRefused();
   void buildKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
+  void chooserOpensInAFolder();
+  void keptWhenTheProgramEnds_data();
+  void keptWhenTheProgramEnds();
+  void enterPressesAButton();
+  void fitsTheScreen();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
+  void staleStressMarked();
+  void buildRefusedGreysWhatItFeeds_data();
+  void buildRefusedGreysWhatItFeeds();
+  void keptTextRefusedGivesWay();
+  void pagesWithoutDesign_data();
+  void pagesWithoutDesign();
+  void rfcWarningOnBothPages();
+  void buildPageLayout();
+  void lossesSayWhichCoil();
 
  private:
   QWidget* Control(const QString& name) const { return form_->Control(name); }
@@ -178,10 +198,13 @@ class CheckWindowTest : public QObject {
   std::unique_ptr<Form1> form_;
   DialogLog dialogs_;
   std::unique_ptr<QTemporaryDir> folder_;
+  // The program's own file chooser, kept before the tests answer in its place.
+  std::function<QString(QWidget*, const FileKind&)> real_chooser_;
 };
 
 void CheckWindowTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
+  real_chooser_ = Dialogs().ask_save_path;
 }
 
 void CheckWindowTest::init() {
@@ -440,6 +463,10 @@ void CheckWindowTest::band_data() {
   QTest::newRow("decimal comma in Da") << "bandFrom"
                                        << "142,5"
                                        << "Da:" + bad_number + "136.8" << good;
+  QTest::newRow("a leading blank in Da")
+      << "bandFrom"
+      << " 136.8"
+      << "Da: togli gli spazi, soltanto il numero, ad es. 136.8" << good;
   QTest::newRow("a letter in A") << "bandTo"
                                  << "14b"
                                  << "A:" + bad_number + "151.2" << good;
@@ -728,12 +755,20 @@ void CheckWindowTest::files() {
   QTest::mouseClick(press, Qt::LeftButton);
   QCOMPARE(dialogs_.messages, QStringList{});
 
-  // A folder that does not exist, and a folder where the file should be.
-  for (const QString& path : {folder_->filePath("missing/design"), folder_->path()}) {
+  // A folder that does not exist, a file where the path needs a folder, and a folder
+  // where the file should be.
+  const struct {
+    QString path;
+    QString reason;
+  } refused[] = {
+      {folder_->filePath("missing/design"), "la cartella non esiste"},
+      {folder_->filePath("design/rete.cir"), "una parte del percorso è un file, non una cartella"},
+      {folder_->path(), "è una cartella"},
+  };
+  for (const auto& [path, reason] : refused) {
     dialogs_.messages.clear();
     dialogs_.path = path;
     QTest::mouseClick(press, Qt::LeftButton);
-    const QString reason = path == folder_->path() ? "è una cartella" : "la cartella non esiste";
     QCOMPARE(dialogs_.messages,
              QStringList{"Il file «" + path + "» non è stato scritto: " + reason});
   }
@@ -771,7 +806,8 @@ void CheckWindowTest::sheetFromWindow() {
 }
 
 // Po typed again and "Calcola C1 e C2" clicked, not "Calcola Vce e Ic": the stress is that
-// of the new Po, and the sheet marks Vce and Ic, which belong to the old one.
+// of the new Po, and the sheet marks Vce and Ic, which belong to the old one, in its results
+// and in its stress table alike.
 void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   TypicalUse();
   Type("Text11", "20");
@@ -782,9 +818,9 @@ void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   QCOMPARE(dialogs_.messages, QStringList{});
   const QString text = PdfText(dialogs_.path);
   QVERIFY2(text.contains(QStringLiteral("a Po = 20 W")), qPrintable(text));
-  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 1);
-  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 1);
-  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 2);
+  QCOMPARE(text.count(QStringLiteral("V (da ricalcolare)")), 2);
+  QCOMPARE(text.count(QStringLiteral("A (da ricalcolare)")), 2);
+  QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 4);
 }
 
 // The coils as wound and the losses at Po, in the locale's format, with the warning and
@@ -826,7 +862,7 @@ void CheckWindowTest::buildFigures() {
   TypicalUse();
   Opener()->OpenCheck();
   QCOMPARE(Cell(table, row), text);
-  QCOMPARE(InCheck<QLabel>("coilWarnings")->text().section(':', 0, 1),
+  QCOMPARE(InCheck<QLabel>("warnings_l")->text().section(':', 0, 1),
            QStringLiteral("L: Spire molto spaziate"));
   bool accuracy_shown = false;
   for (const QLabel* label : Check()->findChildren<QLabel*>()) {
@@ -948,6 +984,147 @@ void CheckWindowTest::exportsSuggestNameAndFolder() {
   }
 }
 
+void CheckWindowTest::keptWhenTheProgramEnds_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Chiudi") << "Chiudi";
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("Esci") << "Esci";
+}
+
+// The check window opens again with the size and place it had, however it was left: its
+// Chiudi, Escape, or Esci in the main window, which ends the program with it open.
+void CheckWindowTest::keptWhenTheProgramEnds() {
+  QFETCH(QString, how);
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->resize(1000, 720);
+  Check()->move(60, 50);
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  const QRect kept = Check()->geometry();
+  if (how == "Chiudi") {
+    QTest::mouseClick(InCheck<QAbstractButton>("close"), Qt::LeftButton);
+  } else if (how == "Escape") {
+    QTest::keyClick(Check(), Qt::Key_Escape);
+  } else {
+    QTimer::singleShot(0, form_.get(), [this] {
+      QTest::mouseClick(qobject_cast<QAbstractButton*>(Control("Command4")), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+  QVERIFY(!Check()->isVisible());
+
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(Check()->geometry(), kept);
+  Check()->close();
+}
+
+// Enter and the keypad's Enter press the check window's button that holds the focus.
+void CheckWindowTest::enterPressesAButton() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Check()));
+  auto* spice = InCheck<QAbstractButton>("exportSpice");
+  spice->setFocus();
+  dialogs_.path.clear();
+  QTest::keyClick(spice, Qt::Key_Return);
+  QTest::keyClick(spice, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(dialogs_.asked.size(), 2);
+  auto* close = InCheck<QAbstractButton>("close");
+  close->setFocus();
+  QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(!Check()->isVisible());
+}
+
+// The window and everything on it as the screen gives room: inside the screen's available
+// area, its buttons on it, and on each page no control over another and no text cut. CTest
+// runs this at scale 2 on a 1920 x 1200 screen and at a large font as well.
+void CheckWindowTest::fitsTheScreen() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  const QRect room = Check()->screen()->availableGeometry();
+  const QRect frame = Check()->frameGeometry();
+  QVERIFY2(room.contains(frame), qPrintable(QString("%1x%2+%3+%4 on %5x%6")
+                                                .arg(frame.width())
+                                                .arg(frame.height())
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(room.width())
+                                                .arg(room.height())));
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet", "close"}) {
+    QWidget* button = InCheck<QWidget>(name);
+    const QRect place(button->mapTo(Check(), QPoint(0, 0)), button->size());
+    QVERIFY2(button->isVisible() && Check()->rect().contains(place), name);
+  }
+  auto* pages = InCheck<QTabWidget>("pages");
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    QTest::qWait(50);  // the tables refit their rows in a queued call
+    // A page that scrolls holds its controls in the scroll area's widget.
+    QWidget* content = pages->widget(page);
+    if (auto* scroll = qobject_cast<QScrollArea*>(content)) content = scroll->widget();
+    const QList<QWidget*> shown = [&] {
+      QList<QWidget*> widgets;
+      for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) widgets << child;
+      }
+      return widgets;
+    }();
+    QVERIFY(shown.size() > 5);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      const QWidget* a = shown[i];
+      // Never squeezed below its least size: a chart's names and ticks would run together.
+      QVERIFY2(a->width() >= a->minimumWidth() && a->height() >= a->minimumHeight(),
+               qPrintable(a->objectName()));
+      if (auto* label = qobject_cast<const QLabel*>(a); label != nullptr && label->wordWrap()) {
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->text()));
+      }
+      for (qsizetype j = i + 1; j < shown.size(); ++j) {
+        const QWidget* b = shown[j];
+        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                 qPrintable(QString("page %1: %2 (%3) over %4 (%5)")
+                                .arg(page)
+                                .arg(a->objectName(), a->metaObject()->className(), b->objectName(),
+                                     b->metaObject()->className())));
+      }
+    }
+  }
+  Check()->close();
+}
+
+// The chooser opens in a folder, with its "Cerca in" filled, whatever the folder kept from
+// the last export has become since: removed, or a file in its place.
+void CheckWindowTest::chooserOpensInAFolder() {
+  QFile file(folder_->filePath("progetti"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const QString& kept :
+       {folder_->path(), folder_->filePath("progetti"), folder_->filePath("assente"), QString()}) {
+    QString opened;
+    QString look_in;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      opened = dialog->directory().absolutePath();
+      if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        look_in = combo->currentText();
+      }
+      dialog->reject();
+    });
+    FileKind kind{QStringLiteral("Esporta SPICE"), QStringLiteral("Netlist SPICE (*.cir)"),
+                  QStringLiteral("cir"), QStringLiteral("rete-144MHz.cir"), kept};
+    QCOMPARE(real_chooser_(form_.get(), kind), QString());
+    QVERIFY2(QFileInfo(opened).isDir(), qPrintable(kept + " opened " + opened));
+    QVERIFY2(!look_in.isEmpty(), qPrintable(kept));
+    if (kept == folder_->path()) QCOMPARE(opened, folder_->path());
+  }
+}
+
 // The sheet saved from the main window's menu winds the coils as the check window's boxes
 // last said, even before that window is closed.
 void CheckWindowTest::sheetFromMainWindowBuildsAsTyped() {
@@ -975,6 +1152,221 @@ void CheckWindowTest::buildTabOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), box);
   }
+}
+
+// f 150 and "Dimensiona", "Calcola C1 e C2" after the typical use: the check's Vce and Ic
+// at the collector are those of the new design, the main window's of the old one; the two
+// rows say so, with the note, until "Calcola Vce e Ic".
+void CheckWindowTest::staleStressMarked() {
+  TypicalUse();
+  Type("Text9", "150");
+  QCOMPARE(Click("Command1"), QStringList{});
+  QCOMPARE(Click("Command2"), QStringList{});
+  Opener()->OpenCheck();
+  auto* stress = InCheck<QTableWidget>("stress");
+  QStringList marked;
+  for (int row = 0; row < stress->rowCount(); ++row) {
+    if (stress->item(row, 2)->text().endsWith(QStringLiteral(" (da ricalcolare)"))) {
+      marked << stress->item(row, 0)->text();
+    }
+  }
+  QCOMPARE(marked,
+           (QStringList{"Tensione di picco al collettore", "Corrente di picco al collettore"}));
+  QVERIFY(InCheck<QLabel>("staleStressNote")->isVisibleTo(Check()));
+  QCOMPARE(Click("Command5"), QStringList{});
+  for (int row = 0; row < stress->rowCount(); ++row) {
+    QVERIFY(!stress->item(row, 2)->text().contains(QStringLiteral("da ricalcolare")));
+  }
+  QVERIFY(!InCheck<QLabel>("staleStressNote")->isVisibleTo(Check()));
+}
+
+// While a box of the parts as built is refused, the figures it feeds are greyed with its
+// line under them, and the files wait with the lines as the reason; every box refused has
+// its line. A good text again brings all back.
+void CheckWindowTest::buildRefusedGreysWhatItFeeds_data() {
+  QTest::addColumn<QStringList>("typed");  // box=text
+  QTest::addColumn<QStringList>("greyed");
+  QTest::addColumn<QStringList>("lines");  // the files' reason, one line a box
+  QTest::addColumn<int>("lines_beside_l");
+  QTest::newRow("Qu beyond the doubles")
+      << QStringList{"qu_l=1e999"} << QStringList{"coil_l", "losses"}
+      << QStringList{"Qu misurato (L) va oltre i numeri calcolabili"} << 1;
+  QTest::newRow("a capacitor's Q") << QStringList{"q_c1=0"} << QStringList{"losses"}
+                                   << QStringList{"Q di C1 deve essere maggiore di 0"} << 0;
+  QTest::newRow("one box of each coil")
+      << QStringList{"filo_l=0", "passo_rfc=15"} << QStringList{"coil_l", "coil_rfc", "losses"}
+      << QStringList{"Ø filo (L) deve essere maggiore di 0",
+                     "Passo (RFC) deve essere minore della circonferenza di una spira, π·(Ø "
+                     "supporto + Ø filo)"}
+      << 1;
+  QTest::newRow("two boxes of L")
+      << QStringList{"filo_l=0", "supporto_l=x"} << QStringList{"coil_l", "losses"}
+      << QStringList{"Ø filo (L) deve essere maggiore di 0",
+                     "Ø supporto (L): soltanto un numero, con il punto come separatore "
+                     "decimale, ad es. 1.5"}
+      << 2;
+}
+
+void CheckWindowTest::buildRefusedGreysWhatItFeeds() {
+  QFETCH(QStringList, typed);
+  QFETCH(QStringList, greyed);
+  QFETCH(QStringList, lines);
+  QFETCH(int, lines_beside_l);
+  TypicalUse();
+  Opener()->OpenCheck();
+  QStringList before;
+  for (const QString& entry : typed) {
+    const QString box = entry.section('=', 0, 0);
+    before << box + "=" + InCheck<QLineEdit>(box)->text();
+    PasteBand(box, entry.section('=', 1));
+  }
+  for (const char* name : {"coil_l", "coil_rfc", "losses"}) {
+    const bool grey = greyed.contains(QString::fromLatin1(name));
+    QCOMPARE(InCheck<QTableWidget>(name)->isEnabled(), !grey);
+  }
+  QCOMPARE(InCheck<QLabel>("refused_losses")->text().split('\n').mid(1), lines);
+  const QString beside = InCheck<QLabel>("buildMessage0")->text();
+  QCOMPARE(beside.isEmpty() ? 0 : int(beside.split('\n').size()), lines_beside_l);
+  for (const char* name : {"exportSpice", "exportTouchstone", "saveSheet"}) {
+    QVERIFY2(!InCheck<QAbstractButton>(name)->isEnabled(), name);
+    QCOMPARE(InCheck<QAbstractButton>(name)->toolTip(), lines.join('\n'));
+  }
+  for (const QString& entry : before) PasteBand(entry.section('=', 0, 0), entry.section('=', 1));
+  for (const char* name : {"coil_l", "coil_rfc", "losses"}) {
+    QVERIFY2(InCheck<QTableWidget>(name)->isEnabled(), name);
+  }
+  QVERIFY(!InCheck<QLabel>("refused_losses")->isVisibleTo(Check()));
+  QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
+}
+
+// A kept text the boxes would refuse gives way to the initial one, and its row says so
+// until the next edit; the next run finds the initial text and says nothing.
+void CheckWindowTest::keptTextRefusedGivesWay() {
+  brevanto::BuildTexts kept = brevanto::InitialBuildTexts();
+  kept[static_cast<std::size_t>(brevanto::BuildInput::kWireL)] = "abc";
+  kept[static_cast<std::size_t>(brevanto::BuildInput::kQuRfc)] = "-5";
+  brevanto::ui::StoreBuildTexts(kept);
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(InCheck<QLineEdit>("filo_l")->text(), QStringLiteral("1.0"));
+  QCOMPARE(InCheck<QLineEdit>("qu_rfc")->text(), QString());
+  QCOMPARE(InCheck<QLabel>("buildMessage0")->text(),
+           QStringLiteral("Ø filo (L): il valore salvato non era valido, torna 1.0"));
+  QCOMPARE(InCheck<QLabel>("buildMessage1")->text(),
+           QStringLiteral("Qu misurato (RFC): il valore salvato non era valido, la casella torna "
+                          "vuota"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,37"));
+  QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
+  PasteBand("passo_l", "2.0");
+  QCOMPARE(InCheck<QLabel>("buildMessage0")->text(), QString());
+  Check()->close();
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QCOMPARE(InCheck<QLabel>("buildMessage0")->text(), QString());
+  QCOMPARE(InCheck<QLabel>("buildMessage1")->text(), QString());
+}
+
+// Without a design, or with C1 and C2 of other texts, the pages stay: the parts can be set
+// before the design is made, and the first figures follow them.
+void CheckWindowTest::pagesWithoutDesign_data() {
+  QTest::addColumn<bool>("stale");
+  QTest::newRow("no design") << false;
+  QTest::newRow("stale design") << true;
+}
+
+void CheckWindowTest::pagesWithoutDesign() {
+  QFETCH(bool, stale);
+  if (stale) {
+    TypicalUse();
+    Type("Text9", "150");
+    QCOMPARE(Click("Command1"), QStringList{});
+  }
+  Opener()->OpenCheck();
+  auto* pages = InCheck<QTabWidget>("pages");
+  QVERIFY(pages->isVisibleTo(Check()));
+  QCOMPARE(pages->count(), 3);
+  QVERIFY(InCheck<QLabel>("gap")->isVisibleTo(Check()));
+  pages->setCurrentIndex(1);
+  QVERIFY(InCheck<QLineEdit>("passo_l")->isVisibleTo(Check()));
+  QVERIFY(!InCheck<QTableWidget>("coil_l")->isVisibleTo(Check()));
+  QVERIFY(!InCheck<QTableWidget>("match")->isVisibleTo(Check()));
+  PasteBand("passo_l", "3");
+  if (stale) {
+    QCOMPARE(Click("Command2"), QStringList{});
+  } else {
+    TypicalUse();
+  }
+  QVERIFY(!InCheck<QLabel>("gap")->isVisibleTo(Check()));
+  QVERIFY(InCheck<QTableWidget>("coil_l")->isVisibleTo(Check()));
+  QCOMPARE(Check()->View().design.l_coil.geometry.pitch, 3.0);
+}
+
+// An RFC typed of 1500 nH resonates at 342 MHz, below 3f: the harmonic figures, which assume
+// an ideal RFC, carry the warning on page 1 as the RFC's own figures do on page 2.
+void CheckWindowTest::rfcWarningOnBothPages() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(!InCheck<QLabel>("harmonicsWarning")->isVisibleTo(Check()));
+  Type("Text7", "1500");
+  QCOMPARE(Click("Command2"), QStringList{});
+  const QString warning = QStringLiteral(
+      "Sopra la sua autorisonanza la RFC è capacitiva: le armoniche vedono un'altra rete");
+  QVERIFY(InCheck<QLabel>("harmonicsWarning")->isVisibleTo(Check()));
+  QCOMPARE(InCheck<QLabel>("harmonicsWarning")->text(), warning);
+  QVERIFY(InCheck<QLabel>("warnings_rfc")->text().contains(warning));
+  QVERIFY(!InCheck<QLabel>("warnings_l")->text().contains(warning));
+}
+
+// Page 2 as it is laid out: each coil's warnings under its own table, the two tables level
+// whatever their headings, the losses as wide as a coil's table, "—" explained where it
+// shows.
+void CheckWindowTest::buildPageLayout() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  InCheck<QTabWidget>("pages")->setCurrentIndex(1);
+  // A measured Qu makes L's heading the longer one, over two lines in a narrow window.
+  PasteBand("qu_l", "123.456789");
+  QApplication::processEvents();
+  auto* l_table = InCheck<QTableWidget>("coil_l");
+  auto* rfc_table = InCheck<QTableWidget>("coil_rfc");
+  auto* page = InCheck<QWidget>("build");
+  auto top_of = [page](const QWidget* widget) { return widget->mapTo(page, QPoint(0, 0)); };
+  QCOMPARE(top_of(l_table).y(), top_of(rfc_table).y());
+  auto* warnings = InCheck<QLabel>("warnings_l");
+  QVERIFY(warnings->isVisible());
+  QCOMPARE(top_of(warnings).x(), top_of(l_table).x());
+  QVERIFY(top_of(warnings).y() >= top_of(l_table).y() + l_table->height());
+  QVERIFY(!InCheck<QLabel>("warnings_rfc")->isVisible());
+  auto* losses = InCheck<QTableWidget>("losses");
+  QCOMPARE(losses->width(), l_table->width());
+  QCOMPARE(top_of(losses).x(), top_of(l_table).x());
+  // L's fewer whole turns show "—" (2 close-wound turns give less than 31.7 nH): the note
+  // says why, and the RFC's note stands as its own rows ask.
+  QCOMPARE(Cell("coil_l", 7), QStringLiteral("—"));
+  QVERIFY(InCheck<QLabel>("wholeTurnsNote_l")->isVisible());
+  QVERIFY(InCheck<QLabel>("wholeTurnsNote_l")->text().startsWith(QStringLiteral("«—»")));
+  const bool rfc_dash =
+      Cell("coil_rfc", 7) == QStringLiteral("—") || Cell("coil_rfc", 8) == QStringLiteral("—");
+  QCOMPARE(InCheck<QLabel>("wholeTurnsNote_rfc")->isVisible(), rfc_dash);
+}
+
+// An L that cannot be wound and no measured Qu: the losses' line names the coil and the
+// way back, which a Qu misurato then takes.
+void CheckWindowTest::lossesSayWhichCoil() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  PasteBand("supporto_l", "60");
+  PasteBand("filo_l", "2");
+  PasteBand("passo_l", "10");
+  QVERIFY(InCheck<QTableWidget>("losses")->isHidden());
+  QCOMPARE(InCheck<QLabel>("lossesGap")->text(),
+           QStringLiteral("Con questi valori le perdite non si possono calcolare: L non si può "
+                          "avvolgere; con il suo «Qu misurato» le perdite si calcolano"));
+  PasteBand("qu_l", "200");
+  QVERIFY(!InCheck<QTableWidget>("losses")->isHidden());
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(CheckWindowTest)

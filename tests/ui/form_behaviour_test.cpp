@@ -23,9 +23,10 @@ using brevanto::ui::Form1;
 
 namespace {
 
-// The controls that belong to one model, and the note on Ls that stays in both.
+// The controls that belong to one model; the note on Ls goes with the Ls box, which the
+// series model has not.
 const QStringList kParallelOnly{"Text1",  "Label1",  "Label11", "Label2", "Label40", "Text4",
-                                "Text10", "Label55", "Label56", "Label7", "Label8"};
+                                "Text10", "Label55", "Label56", "Label7", "Label8",  "Label57"};
 const QStringList kSeriesOnly{"Label3", "Text2",  "Label6", "Label4",
                               "Text5",  "Label5", "Label9", "Label10"};
 
@@ -69,6 +70,8 @@ class FormBehaviourTest : public QObject {
   void tabOrder_data();
   void tabOrder();
   void enterAndEscapePressNoButton();
+  void enterPressesTheFocusedButton_data();
+  void enterPressesTheFocusedButton();
   void messageBox_data();
   void messageBox();
   void focusAfterMessage_data();
@@ -173,13 +176,13 @@ void FormBehaviourTest::layoutSteps_data() {
                           << QStringList{"-Text1",  "-Label1", "-Label11", "-Label2",  "-Label40",
                                          "-Text4",  "+Label3", "+Text2",   "+Label6",  "+Label4",
                                          "+Text5",  "+Label5", "-Text10",  "-Label55", "-Label56",
-                                         "-Label7", "-Label8", "+Label9",  "+Label10"};
+                                         "-Label7", "-Label8", "-Label57", "+Label9",  "+Label10"};
   QTest::newRow("parallel") << "Option1"
                             << QStringList{"+Text1",   "+Label1",  "+Label11", "+Label2",
                                            "+Label40", "+Text4",   "-Label3",  "-Text2",
                                            "-Label6",  "-Label4",  "-Text5",   "-Label5",
                                            "+Text10",  "+Label55", "+Label56", "-Label9",
-                                           "-Label10", "+Label7",  "+Label8"};
+                                           "-Label10", "+Label7",  "+Label8",  "+Label57"};
 }
 
 void FormBehaviourTest::layoutSteps() {
@@ -268,21 +271,51 @@ void FormBehaviourTest::tabOrder() {
   QCOMPARE(visited, round + QStringList{round.front()});
 }
 
+// No default button: Enter in a box and Escape on a button press nothing.
 void FormBehaviourTest::enterAndEscapePressNoButton() {
   Type("Text9", "144");
   Type("Text1", "5.5");
   Type("Text4", "-118");
   const QStringList texts = FieldTexts();
   const MessageBoxCatcher catcher(window_.get());
-  for (QWidget* control : {Control("Text9"), Control("Command2")}) {
-    control->setFocus();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-      QTest::keyClick(control, key);
-    }
+  Control("Text9")->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    QTest::keyClick(Control("Text9"), key);
   }
+  Control("Command2")->setFocus();
+  QTest::keyClick(Control("Command2"), Qt::Key_Escape);
   QCOMPARE(catcher.Texts(), QStringList{});
   QCOMPARE(FieldTexts(), texts);
   QVERIFY(window_->isVisible());
+}
+
+void FormBehaviourTest::enterPressesTheFocusedButton_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Enter and the keypad's Enter press the button that holds the focus, as Space does; the
+// focus stays on it and the Tab chain is the same.
+void FormBehaviourTest::enterPressesTheFocusedButton() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  Type("Text9", "144");
+  Type("Text1", "5.5");
+  Type("Text4", "-118");
+  const MessageBoxCatcher catcher(window_.get());
+  Control("Command1")->setFocus();
+  QTest::keyClick(Control("Command1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Text(Control("Text7")), QStringLiteral("42.6E+00"));
+  QCOMPARE(Text(Control("Text8")), QStringLiteral("31.7E+00"));
+  QCOMPARE(QApplication::focusWidget(), Control("Command1"));
+  QTest::keyClick(Control("Command1"), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Control("Command2"));
+  QTest::keyClick(Control("Command2"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Text(Control("Label31")), QStringLiteral("46.4E+00"));
+  QCOMPARE(catcher.Texts(), QStringList{});
 }
 
 void FormBehaviourTest::messageBox_data() {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTest>
@@ -179,6 +180,10 @@ class FormLayoutTest : public QObject {
   void optionButtonsReportWhatTheyDraw();
   void resizeMovesNothing_data();
   void resizeMovesNothing();
+  void resultsShowWhole_data();
+  void resultsShowWhole();
+  void placesKeepTheirProportions();
+  void fitsTheScreen();
 
  private:
   QWidget* Control(const char* name) const { return window_->Control(QString::fromUtf8(name)); }
@@ -510,6 +515,73 @@ void FormLayoutTest::resizeMovesNothing() {
     QCOMPARE(Control(e.name)->geometry(),
              QRect(Pixels(e.left), Pixels(e.top), Pixels(e.width), Pixels(e.height)));
   }
+}
+
+void FormLayoutTest::resultsShowWhole_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("negative X") << "-31.3E+00";
+  QTest::newRow("negative, negative exponent") << "-22.1E-01";
+  QTest::newRow("decimal comma") << "10,5E+00";
+  QTest::newRow("widest digits") << "-88.8E+08";
+}
+
+// A result shows all its text, whatever the font: a cut sign or first digit would be a
+// misreading (-31.3E+00 read as 31.3E+00). CTest runs this once more at a large font.
+void FormLayoutTest::resultsShowWhole() {
+  QFETCH(QString, text);
+  for (const Expected& e : kExpected) {
+    if (QString::fromUtf8(e.kind) != "result label") continue;
+    auto* label = qobject_cast<QLabel*>(Control(e.name));
+    label->setText(text);
+    const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(text);
+    const qreal room = label->contentsRect().width() - label->indent();
+    QVERIFY2(needed <= room,
+             qPrintable(QString("%1 needs %2 px of %3").arg(e.name).arg(needed).arg(room)));
+  }
+}
+
+// At any font the window is the table's layout grown by one factor, at least the font's:
+// every control keeps its place and size in proportion to the others (within the pixel its
+// edges round to). At the usual font the factor is 1 and nothing moves (controls()).
+void FormLayoutTest::placesKeepTheirProportions() {
+  const qreal font_scale = window_->logicalDpiY() / 96.0;
+  const qreal scale = window_->width() / qreal(Pixels(9480 + 1575 + 120));
+  QVERIFY2(scale >= font_scale - 0.01,
+           qPrintable(QString("%1 at a font of %2").arg(scale).arg(font_scale)));
+  QVERIFY2(scale <= font_scale * 1.1,
+           qPrintable(QString("%1 at a font of %2").arg(scale).arg(font_scale)));
+  QVERIFY(qAbs(window_->height() - Pixels(6480 + 495 + 120) * scale) <= 1);
+  for (const Expected& e : kExpected) {
+    const QRectF expected(e.left * scale / 15, e.top * scale / 15, e.width * scale / 15,
+                          e.height * scale / 15);
+    const QRect place = Control(e.name)->geometry();
+    for (const auto& [actual, wanted] : {std::pair{place.left(), expected.left()},
+                                         {place.top(), expected.top()},
+                                         {place.left() + place.width(), expected.right()},
+                                         {place.top() + place.height(), expected.bottom()}}) {
+      QVERIFY2(qAbs(actual - wanted) <= 1, e.name);
+    }
+  }
+  // The picture grows with its frame.
+  auto* picture = qobject_cast<brevanto::ui::CircuitPicture*>(Control("Image1"));
+  picture->grab();
+  const QSizeF drawn = picture->Rendered().deviceIndependentSize();
+  QVERIFY2(qAbs(drawn.width() - 391 * scale) <= 1.5,
+           qPrintable(QString("%1 px wide at %2").arg(drawn.width()).arg(scale)));
+}
+
+// The window opens inside the screen's available area, at any scale and font. CTest runs
+// this at scale 2 on a 1920 x 1200 screen and at a large font.
+void FormLayoutTest::fitsTheScreen() {
+  const QRect room = window_->screen()->availableGeometry();
+  QVERIFY2(room.contains(window_->frameGeometry()),
+           qPrintable(QString("%1x%2+%3+%4 on %5x%6")
+                          .arg(window_->frameGeometry().width())
+                          .arg(window_->frameGeometry().height())
+                          .arg(window_->frameGeometry().x())
+                          .arg(window_->frameGeometry().y())
+                          .arg(room.width())
+                          .arg(room.height())));
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(FormLayoutTest)

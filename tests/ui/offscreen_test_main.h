@@ -3,7 +3,10 @@
 // main() for a window test: the offscreen platform unless the caller asked for another,
 // so the tests run headless by default and can still be watched on a real display; and
 // QSettings in a scratch folder, so that a test never reads or writes the user's settings.
+// The offscreen platform's screen is 1920 x 1200 at 96 dots per inch, a desktop's, unless
+// the caller describes another (QT_QPA_PLATFORM=offscreen:configfile=FILE).
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,19 +25,29 @@ class ScratchSettings {
   }
   QString Path() const { return folder_.path(); }
 
+  // The offscreen platform on one screen of 1920 x 1200, described in the scratch folder.
+  void UseOffscreenScreen() const {
+    const QString path = folder_.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, )"
+               R"("height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+  }
+
  private:
   QTemporaryDir folder_;
 };
 
 }  // namespace brevanto::testing
 
-#define BREVANTO_OFFSCREEN_TEST_MAIN(TestClass)           \
-  int main(int argc, char** argv) {                       \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
-      qputenv("QT_QPA_PLATFORM", "offscreen");            \
-    }                                                     \
-    const brevanto::testing::ScratchSettings settings;    \
-    QApplication app(argc, argv);                         \
-    TestClass test;                                       \
-    return QTest::qExec(&test, argc, argv);               \
+#define BREVANTO_OFFSCREEN_TEST_MAIN(TestClass)                                       \
+  int main(int argc, char** argv) {                                                   \
+    const brevanto::testing::ScratchSettings settings;                                \
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");                           \
+    if (platform.isEmpty() || platform == "offscreen") settings.UseOffscreenScreen(); \
+    QApplication app(argc, argv);                                                     \
+    TestClass test;                                                                   \
+    return QTest::qExec(&test, argc, argv);                                           \
   }

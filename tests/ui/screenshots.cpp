@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the check window's pictures for docs/: the real Form1, typed into and clicked as a
-// user would, then its check window grabbed into PNG files. Run by docs/screenshots.sh,
+// user would, then its check window grabbed into PNG files: the typical use on both pages,
+// at the minimum size, with two refused boxes of the parts as built, with C1 and C2 of
+// other texts, and an odd design. Run by docs/screenshots.sh,
 // which also renders the design sheet.
 //   brevanto-screenshots FOLDER
+// With --screen, the whole screen as each window opens, on whatever screen, scale and font
+// the platform gives (docs/screenshots.sh runs it on Xvfb):
+//   brevanto-screenshots --screen PREFIX
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -54,15 +60,25 @@ bool Use(Form1& form, std::initializer_list<Typed> before, const char* po) {
   return click("Command5");
 }
 
+// Pastes the text into a box of the check window, as a user would.
+void Paste(CheckWindow& window, const char* box, const char* text) {
+  auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+  if (edit == nullptr) return;
+  edit->selectAll();
+  edit->insert(QString::fromLatin1(text));
+}
+
 // Opens the check window of the form at the given size (its minimum when empty), on the
-// given page of its tabs, and saves its picture.
-bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0) {
+// given page of its tabs, with what `typed` pastes into its boxes, and saves its picture.
+bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0,
+          std::initializer_list<Typed> typed = {}) {
   CheckOpener* opener = form.findChild<CheckOpener*>();
   if (opener == nullptr) return false;
   opener->OpenCheck();
   CheckWindow* window = opener->Window();
   if (window == nullptr) return false;
   window->resize(size.isValid() ? size : window->minimumSize());
+  for (const Typed& box : typed) Paste(*window, box.box, box.text);
   if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
     pages->setCurrentIndex(page);
   }
@@ -82,19 +98,53 @@ bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0) {
   return saved;
 }
 
+// The screen with the main window after the typical use, PREFIX-main.png, then with the
+// check window opened over it, PREFIX-check.png, and on its second page, PREFIX-parts.png;
+// each window where it opens.
+bool GrabScreen(const QString& prefix) {
+  Form1 form;
+  form.show();
+  if (!Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10")) return false;
+  const auto grab = [](QWidget& window, const QString& path) {
+    QTest::qWait(500);  // the tables refit their rows in a queued call; the screen repaints
+    QScreen* screen = window.screen();
+    const bool saved = screen->grabWindow(0).save(path);
+    const QRect frame = window.frameGeometry();
+    std::fprintf(stderr, "%s %s: screen %dx%d, window %dx%d+%d+%d\n",
+                 saved ? "wrote" : "could not write", qPrintable(path), screen->size().width(),
+                 screen->size().height(), frame.width(), frame.height(), frame.x(), frame.y());
+    return saved;
+  };
+  if (!QTest::qWaitForWindowExposed(&form) || !grab(form, prefix + "-main.png")) return false;
+  CheckOpener* opener = form.findChild<CheckOpener*>();
+  if (opener == nullptr) return false;
+  opener->OpenCheck();
+  CheckWindow* window = opener->Window();
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return false;
+  bool saved = grab(*window, prefix + "-check.png");
+  if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
+    pages->setCurrentIndex(1);
+    saved = grab(*window, prefix + "-parts.png") && saved;
+  }
+  window->close();
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: brevanto-screenshots FOLDER\n");
+  const bool whole_screen = argc == 3 && QByteArray(argv[1]) == "--screen";
+  if (argc != 2 && !whole_screen) {
+    std::fprintf(stderr, "usage: brevanto-screenshots FOLDER | --screen PREFIX\n");
     return 2;
   }
   QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
   // The pictures show the start-up boxes of the parts as built, never what a user kept.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  if (whole_screen) return GrabScreen(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   const QSize roomy(1180, 860);
   bool ok = true;
@@ -105,7 +155,18 @@ int main(int argc, char** argv) {
          Grab(form, folder.filePath(QStringLiteral("check-window.png")), roomy) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-parts.png")), roomy, 1) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-tuning.png")), roomy, 2) &&
-         Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png")));
+         Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png"))) &&
+         // A measured Qu beyond the doubles and a wire of 0: the figures they feed greyed.
+         Grab(form, folder.filePath(QStringLiteral("check-window-refused.png")), roomy, 1,
+              {{"qu_l", "1e999"}, {"filo_rfc", "0"}});
+    // f changed and "Dimensiona" clicked, C1 and C2 not yet: one line, both pages kept.
+    auto* f = qobject_cast<QLineEdit*>(form.Control(QStringLiteral("Text9")));
+    f->setText(QStringLiteral("150"));
+    const brevanto::MessageBoxCatcher catcher(&form);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(form.Control(QStringLiteral("Command1"))),
+                      Qt::LeftButton);
+    ok = ok && Grab(form, folder.filePath(QStringLiteral("check-window-stale.png")), roomy, 1,
+                    {{"qu_l", ""}, {"filo_rfc", "0.5"}});
   }
   {
     Form1 form;

@@ -142,6 +142,15 @@ void TuningPageTest::neverFiguresOfOtherInputs() {
   QVERIFY(!Tuning()->ShowsFigures());
   QVERIFY(!c1->isVisible());
   QVERIFY(QTest::qWaitFor([this] { return Tuning()->ShowsFigures(); }, 10000));
+
+  // C1 and C2 of other texts: no design, and no figures however long one waits.
+  Type("Text9", "150");
+  Click("Command1");
+  Check()->Refresh();
+  QVERIFY(!c1->isVisible());
+  QTest::qWait(300);
+  QVERIFY(!Tuning()->ShowsFigures());
+  QVERIFY(!c1->isVisible());
 }
 
 void TuningPageTest::refusedBoxKeepsTheFigures() {

@@ -47,6 +47,8 @@ const Refusal kRefusals[] = {
      "Ø filo (L): soltanto un numero, con il punto come separatore decimale, ad es. 1.5"},
     {"two_numbers", kPitchRfc, "0.5 0.6", kPitchRfc,
      "Passo (RFC): soltanto un numero, con il punto come separatore decimale, ad es. 1.5"},
+    {"leading_blank", kWireL, " 1.0", kWireL,
+     "Ø filo (L): togli gli spazi, soltanto il numero, ad es. 1.5"},
     {"beyond_doubles", kQC1, "1e999", kQC1, "Q di C1 va oltre i numeri calcolabili"},
 };
 
@@ -64,6 +66,49 @@ TEST_P(BuildRefusal, NamesTheBoxAndTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, BuildRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every box refused has its line, in the order the boxes stand, whatever its neighbours hold:
+// a rule of one box alone holds beside a box that is not a number.
+TEST(BuildInputs, EveryRefusedBoxHasItsLine) {
+  BuildTexts texts = InitialBuildTexts();
+  texts[static_cast<std::size_t>(kWireL)] = "0";
+  texts[static_cast<std::size_t>(kFormerL)] = "x";
+  texts[static_cast<std::size_t>(kQuRfc)] = "-1";
+  texts[static_cast<std::size_t>(kQC2)] = "";
+  const BuildReading reading = ReadBuildInputs(texts);
+  ASSERT_FALSE(reading.values);
+  std::vector<std::string> lines;
+  for (const brevanto::BuildRefusal& refusal : reading.refusals) lines.push_back(refusal.message);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "Ø filo (L) deve essere maggiore di 0",
+                "Ø supporto (L): soltanto un numero, con il punto come separatore "
+                "decimale, ad es. 1.5",
+                "Qu misurato (RFC) deve essere maggiore di 0", "Scrivere in Q di C2 un numero"}));
+  EXPECT_EQ(reading.refused, kWireL);
+  EXPECT_EQ(reading.message, lines.front());
+}
+
+// Kept texts the boxes refuse give way to the initial ones, a rule between boxes too; good
+// ones stay.
+TEST(BuildInputs, KeptTextsRefusedAreReset) {
+  BuildTexts texts = InitialBuildTexts();
+  texts[static_cast<std::size_t>(kWireL)] = "abc";
+  texts[static_cast<std::size_t>(kPitchRfc)] = "0.4";  // below the wire: refused as a pair
+  texts[static_cast<std::size_t>(kQuL)] = "250";
+  std::vector<BuildInput> reset;
+  const BuildTexts kept = WithRefusedTextsReset(texts, reset);
+  EXPECT_EQ(reset, (std::vector<BuildInput>{kWireL, kPitchRfc}));
+  EXPECT_EQ(kept[static_cast<std::size_t>(kWireL)], "1.0");
+  EXPECT_EQ(kept[static_cast<std::size_t>(kPitchRfc)], "0.5");
+  EXPECT_EQ(kept[static_cast<std::size_t>(kQuL)], "250");
+  EXPECT_TRUE(ReadBuildInputs(kept).values);
+  reset.clear();
+  EXPECT_EQ(WithRefusedTextsReset(InitialBuildTexts(), reset), InitialBuildTexts());
+  EXPECT_TRUE(reset.empty());
+  EXPECT_EQ(KeptTextResetLine(kQuRfc),
+            "Qu misurato (RFC): il valore salvato non era valido, la casella torna vuota");
+}
 
 TEST(BuildInputs, InitialTextsGiveTheDefaults) {
   const BuildReading reading = ReadBuildInputs(InitialBuildTexts());
@@ -165,8 +210,45 @@ TEST(BuildView, CoilThatCannotBeWoundGivesItsReason) {
       BuildViewOf(design, check::RunCheck(design, check::testing::kWorkedBand), "", ".");
   EXPECT_TRUE(view.coils[0].lines.empty());
   EXPECT_EQ(view.coils[0].reason,
-            "meno di una spira: scegliere un supporto più piccolo o un passo maggiore");
+            "Meno di una spira: scegliere un supporto più piccolo o un passo maggiore");
   EXPECT_FALSE(view.coils[1].lines.empty());
+  EXPECT_TRUE(view.coils[0].whole_turns_note.empty());
+}
+
+// The losses' line names the coils that cannot be wound and the measured Qu that brings
+// the losses back; a measured Qu does.
+TEST(BuildView, NoLossesNamesTheCoil) {
+  check::Design design = check::testing::TypicalParallel();
+  design.po = 10;
+  design.l_coil.geometry = {2, 60, 10};
+  auto gap = [&design] {
+    return BuildViewOf(design, check::RunCheck(design, check::testing::kWorkedBand), "", ".")
+        .losses_gap;
+  };
+  EXPECT_EQ(gap(),
+            std::string(kNoLossesLine) +
+                ": L non si può avvolgere; con il suo «Qu misurato» le perdite si calcolano");
+  design.rfc_coil.geometry = {2, 60, 10};
+  EXPECT_EQ(gap(), std::string(kNoLossesLine) +
+                       ": L e RFC non si possono avvolgere; con i loro «Qu misurato» le perdite "
+                       "si calcolano");
+  design.l_coil.qu = 200;
+  design.rfc_coil.qu = 80;
+  EXPECT_EQ(gap(), "");
+}
+
+// Each coil's warnings stand with that coil; the RFC's capacitive one also goes to the
+// harmonics.
+TEST(BuildView, WarningsByCoil) {
+  check::Design design = check::testing::TypicalParallel();
+  design.f = 1000;
+  const check::CheckReport report = check::RunCheck(design, check::testing::kWorkedBand);
+  const BuildView view = BuildViewOf(design, report, "", ".");
+  EXPECT_EQ(view.coils[0].warnings,
+            (std::vector<std::string>{"L: " + std::string(kSpreadTurnsWarning)}));
+  EXPECT_EQ(view.coils[1].warnings, (std::vector<std::string>{std::string(kRfcCapacitiveWarning)}));
+  EXPECT_EQ(RfcHarmonicsWarning(report.coils, design.f), kRfcCapacitiveWarning);
+  EXPECT_EQ(RfcHarmonicsWarning(report.coils, 144), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
+#include "views/chart_summaries.h"
 #include "views/check_view.h"
 
 namespace brevanto::testing {
@@ -105,6 +106,36 @@ TEST_F(CommandTest, BuildValuesReachTheDesign) {
   EXPECT_EQ(view.design.q_c2, 500);
   EXPECT_EQ(view.build.coils[0].lines.front().text, "2.62");
   EXPECT_EQ(view.build.capacitors, "Q di C1 1000, Q di C2 500");
+}
+
+// The charts in words: the band's edges and points, the figure at f and the worst one in the
+// band with its frequency, for the default band and for one typed far off the match.
+TEST_F(CommandTest, ChartSummariesHoldTheBandAndItsWorstPoint) {
+  Set(kTypical);
+  const CheckView view = CheckViewFromFields(form, MatchRecordedFrom(form), std::nullopt);
+  ASSERT_TRUE(view) << view.gap;
+  const std::string loss = ReturnLossSummary(view);
+  const std::string gamma = ReflectionSummary(view);
+  for (const std::string* summary : {&loss, &gamma}) {
+    EXPECT_NE(summary->find("da 136.8 a 151.2 MHz in 21 punti"), std::string::npos) << *summary;
+  }
+  // The worst point of the sweep, found by hand.
+  const check::MatchPoint* worst = &view.report.sweep.front();
+  for (const check::MatchPoint& point : view.report.sweep) {
+    if (*point.gamma_magnitude > *worst->gamma_magnitude) worst = &point;
+  }
+  const std::string where = worst->f == 136.8 ? " a 136.8 MHz" : " a 151.2 MHz";
+  EXPECT_NE(loss.find("; a f: 55.31 dB; la minima nella banda: "), std::string::npos) << loss;
+  EXPECT_NE(loss.find(where), std::string::npos) << loss;
+  EXPECT_NE(gamma.find("|Γ| a f: 0.0017; il massimo nella banda: "), std::string::npos) << gamma;
+  EXPECT_NE(gamma.find(where), std::string::npos) << gamma;
+
+  const CheckView off = CheckViewOverBand(view, {100, 120, 3});
+  EXPECT_NE(ReflectionSummary(off).find("da 100.0 a 120.0 MHz in 3 punti"), std::string::npos)
+      << ReflectionSummary(off);
+  CheckView gap;
+  gap.gap = "manca f";
+  EXPECT_EQ(ReturnLossSummary(gap), "");
 }
 
 }  // namespace
