@@ -96,12 +96,7 @@ void SetChart(QChartView& view, QChart* chart) {
 }
 
 QLineEdit* BandEdit(const QString& name, const QString& accessible, double scale, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setAccessibleName(accessible);
-  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  box->setMaximumWidth(ScaledPixels(90, scale));
-  return box;
+  return InputBox(name, accessible, ScaledPixels(90, scale), parent);
 }
 
 }  // namespace
