@@ -31,6 +31,15 @@ std::string Short(double value, std::string_view separator) {
   return FixedNumber(value, decimals, separator);
 }
 
+// A factor with two decimals, more where two would not give it: "1,30", "0,001".
+std::string FactorText(double factor, std::string_view separator) {
+  const std::string shorter = Short(factor, separator);
+  const std::size_t point = shorter.find(separator);
+  const std::size_t decimals =
+      point == std::string::npos ? 0 : shorter.size() - point - separator.size();
+  return decimals > 2 ? shorter : FixedNumber(factor, 2, separator);
+}
+
 std::string MHz(double f, std::string_view separator) {
   return Short(f, separator) + " MHz";
 }
@@ -58,7 +67,7 @@ std::string BuildText(const check::Design& design, const BuildAt& at, std::strin
                  {"Lpar", at.factors.lpar}};
   std::vector<std::string> moved;
   for (const auto& [name, factor] : factors) {
-    if (factor != 1) moved.push_back(std::string(name) + " × " + FixedNumber(factor, 2, separator));
+    if (factor != 1) moved.push_back(std::string(name) + " × " + FactorText(factor, separator));
   }
   std::string text = "a " + MHz(at.f, separator);
   if (!moved.empty()) text += " con " + Listed(moved);
