@@ -42,13 +42,8 @@ void Builds(JsonWriter& json, const tuning::RandomFigures& b) {
 }  // namespace
 
 void TuningJson(JsonWriter& json, const DesignRun& run) {
-  if (!run.tuning && !run.tuning_refusal) return;
+  if (!run.tuning) return;
   json.BeginObject("tuning");
-  if (run.tuning_refusal) {
-    json.String("refusal", *run.tuning_refusal);
-    json.EndObject();
-    return;
-  }
   const tuning::TuningFigures& t = *run.tuning;
   for (const TrimmerName& trimmer : kTrimmerNames) Range(json, trimmer.key, t.grid.*trimmer.range);
   json.Number("grid_builds", static_cast<double>(t.grid.builds));
