@@ -6,6 +6,7 @@
 #include <QDate>
 #include <memory>
 
+#include "cli/process_guards.h"
 #include "pictures/qt_italian.h"
 #include "sheet/design_sheet.h"
 #include "views/check_view.h"
@@ -39,6 +40,8 @@ std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page
   if (run.tuning) {
     view.tuning = TuningPageOf(*run.design, run.tuning_inputs, *run.tuning, view.separator);
   }
+  // Fontconfig writes its own complaints (a configuration it cannot read) to standard error.
+  const QuietStandardError quiet;
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
