@@ -12,6 +12,7 @@
 #include "cli/design_run.h"
 #include "cli/ordered_work.h"
 #include "cli/quoted_text.h"
+#include "cli/tuning_columns.h"
 #include "cli/utf8_text.h"
 #include "commands/all_fields.h"
 #include "formats/csv.h"
@@ -38,14 +39,15 @@ bool HasColumn(const OptionRow& row) {
   return !row.csv_column.empty();
 }
 
+// The design's columns; the tuning's are named by --help, so that the line stays short.
 std::string ColumnList() {
   std::string list;
   for (const OptionRow& row : kOptions) {
-    if (!HasColumn(row)) continue;
+    if (!HasColumn(row) || IsTuningOption(row)) continue;
     if (!list.empty()) list += ", ";
     list += row.csv_column;
   }
-  return list;
+  return list + " e le colonne della taratura, in brevanto-cli --help";
 }
 
 // The harmonic filter's input columns stand after today's columns, with its figures.
@@ -53,8 +55,14 @@ bool IsFilterOption(std::size_t option) {
   return option >= option::kFilterFirst && option < option::kFilterFirst + kFilterInputCount;
 }
 
-bool LeadingColumn(std::size_t option) {
-  return HasColumn(kOptions[option]) && !IsFilterOption(option);
+// The tuning's columns only for a file that names one of them.
+bool IsOutputColumn(const OptionRow& row, bool tuning) {
+  return HasColumn(row) && (tuning || !IsTuningOption(row));
+}
+
+// The input columns at the head of a row: every output column but the filter's.
+bool LeadingColumn(std::size_t option, bool tuning) {
+  return IsOutputColumn(kOptions[option], tuning) && !IsFilterOption(option);
 }
 
 // The filter's columns after its inputs: its design, the chain's harmonics, the limit and
@@ -87,10 +95,10 @@ void AppendFilterHeader(std::vector<std::string>& header) {
   }
 }
 
-std::vector<std::string> OutputHeader() {
+std::vector<std::string> OutputHeader(bool tuning) {
   std::vector<std::string> header;
   for (std::size_t option = 0; option < kOptions.size(); ++option) {
-    if (LeadingColumn(option)) header.emplace_back(kOptions[option].csv_column);
+    if (LeadingColumn(option, tuning)) header.emplace_back(kOptions[option].csv_column);
   }
   for (const std::string_view control : field::kAll) header.emplace_back(control);
   header.emplace_back("messaggio");
@@ -126,6 +134,7 @@ std::vector<std::string> OutputHeader() {
     if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
   }
   AppendFilterHeader(header);
+  if (tuning) AppendTuningHeader(header);
   return header;
 }
 
@@ -184,7 +193,15 @@ bool IsCleanText(std::string_view cell) {
 struct Header {
   std::vector<std::string> names;  // the columns as written
   ColumnPositions positions;
+  bool tuning = false;  // a column of the tuning is among them
 };
+
+bool NamesTuning(const ColumnPositions& positions) {
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (positions[option] != kMissing && IsTuningOption(kOptions[option])) return true;
+  }
+  return false;
+}
 
 // The design of a row, or why the row cannot be run.
 std::optional<std::string> RowDesign(const CsvRecord& record, const Header& header,
@@ -223,6 +240,15 @@ std::optional<std::string> RowDesign(const CsvRecord& record, const Header& head
            " vanno dati insieme";
   }
   if (std::optional<std::string> refusal = ReadBuildOptions(input, true).refusal) {
+    return row + *refusal;
+  }
+  const std::string& tuning = cells[option::kTuning];
+  if (!tuning.empty() && tuning != "0" && tuning != "1") {
+    return row + std::string(kOptions[option::kTuning].csv_column) + " " + Quoted(tuning) +
+           " non valido (1 per la taratura, 0 o vuoto senza)";
+  }
+  input.tuning = tuning == "1";
+  if (std::optional<std::string> refusal = ReadTuningOptions(input, true).refusal) {
     return row + *refusal;
   }
   return std::nullopt;
@@ -340,7 +366,7 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   const InputCells cells = ReadInputCells(record, header.positions);
   std::vector<std::string> row;
   for (std::size_t option = 0; option < kOptions.size(); ++option) {
-    if (!LeadingColumn(option)) continue;
+    if (!LeadingColumn(option, header.tuning)) continue;
     row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
   }
   DesignInput input;
@@ -349,18 +375,23 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   if (!message) {
     run = RunDesign(input, band, ".");
     message = run->message;
+    if (run->tuning_refusal) {
+      message = "riga " + std::to_string(record.line) + ": " +
+                OptionSpelling(kOptions[option::kTuningLevels], true) + ": " + *run->tuning_refusal;
+    }
   }
   for (const std::string_view control : field::kAll) {
     row.push_back(run ? run->fields.Text(control) : std::string());
   }
   row.push_back(message.value_or(""));
   if (run && run->check) AppendFigures(*run->check, row);
-  row.resize(header_columns - FilterColumnCount());
+  row.resize(header_columns - FilterColumnCount() - (header.tuning ? TuningColumnCount() : 0));
   for (std::size_t option = option::kFilterFirst; option < option::kFilterFirst + kFilterInputCount;
        ++option) {
     row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
   }
   AppendFilterFigures(run && run->check ? &*run->check : nullptr, row);
+  if (header.tuning) AppendTuningCells(run ? &*run : nullptr, row);
   row.resize(header_columns);
   RowOutcome outcome;
   AppendCsvRecord(outcome.text, row);
@@ -431,7 +462,8 @@ BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
     outcome.error = std::move(error);
     return outcome;
   }
-  const std::vector<std::string> columns = OutputHeader();
+  header.tuning = NamesTuning(header.positions);
+  const std::vector<std::string> columns = OutputHeader(header.tuning);
   std::string header_line;
   AppendCsvRecord(header_line, columns);
   out << header_line;

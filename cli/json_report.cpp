@@ -2,6 +2,7 @@
 #include "cli/json_report.h"
 
 #include "cli/filter_section.h"
+#include "cli/tuning_json.h"
 #include "commands/all_fields.h"
 #include "formats/json_writer.h"
 #include "views/build_view.h"
@@ -93,6 +94,7 @@ void Check(JsonWriter& json, const DesignRun& run) {
   FilterJson(json, run);
   // The responses above carry the parts' losses: said only when they do.
   if (run.design && run.design->losses_in_response) json.Bool("losses_in_response", true);
+  TuningJson(json, run);
   json.EndObject();
 }
 

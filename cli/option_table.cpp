@@ -8,7 +8,7 @@ namespace {
 constexpr bool IndicesMatchNames() {
   using namespace option;
   constexpr std::array<std::pair<Index, std::string_view>,
-                       kCount - kBuildInputCount - kFilterInputCount + 2>
+                       kCount - kBuildInputCount - kFilterInputCount - kTuningInputCount + 3>
       kNames{{
           {kSeries, "serie"},
           {kF, "f"},
@@ -31,6 +31,8 @@ constexpr bool IndicesMatchNames() {
           {kCsv, "csv"},
           {kHelp, "help"},
           {kVersion, "version"},
+          {kTuningFirst, "scarto-rl"},
+          {kTuning, "taratura"},
       }};
   for (const auto& [index, name] : kNames) {
     if (kOptions[index].name != name) return false;
@@ -56,6 +58,15 @@ constexpr bool FilterInputsInOneRun() {
   return true;
 }
 static_assert(FilterInputsInOneRun(), "the options of the harmonic filter stand together");
+
+constexpr bool TuningInputsInOneRun() {
+  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+    const OptionRow& row = kOptions[option::kTuningFirst + i];
+    if (row.kind != OptionKind::CheckInput || row.csv_column != kTuningInputs[i].key) return false;
+  }
+  return true;
+}
+static_assert(TuningInputsInOneRun(), "the options of the tuning stand together");
 
 // A pair of options that go together names each other.
 constexpr bool PartnersNameEachOther() {

@@ -6,6 +6,7 @@
 
 #include "cli/filter_section.h"
 #include "cli/text_table.h"
+#include "cli/tuning_section.h"
 #include "entry/field_names.h"
 #include "formats/shortest_number.h"
 #include "views/build_notes.h"
@@ -174,6 +175,7 @@ std::string TerminalReport(const DesignRun& run, std::string_view separator) {
   out += Sweep(run, separator);
   out += Coils(run, separator);
   out += FilterSection(run, separator);
+  out += TuningSection(run, separator);
   return out;
 }
 

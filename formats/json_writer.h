@@ -2,6 +2,7 @@
 #pragma once
 // A JSON object written in one pass, one value after another: strings escaped, numbers in
 // their shortest form, an absent value as null.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class JsonWriter {
   void Number(std::string_view key, std::optional<double> value);
   // true or false, or null.
   void Bool(std::string_view key, std::optional<bool> value);
+  // A whole number with all its digits.
+  void Unsigned(std::string_view key, std::uint64_t value);
   // [re, im], or null.
   void ComplexPair(std::string_view key, const std::optional<Complex>& value);
   // A number or a pair, as the figure is.

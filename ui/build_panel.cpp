@@ -27,14 +27,6 @@ std::size_t RowOf(BuildInput input) {
   return 2;
 }
 
-QLabel* Warning(QWidget* parent) {
-  QLabel* label = Paragraph(QString(), parent);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
-  label->setPalette(palette);
-  return label;
-}
-
 QLabel* Note(std::string_view text, QWidget* parent) {
   QLabel* label = Paragraph(FromUtf8(text), parent);
   QFont font = label->font();
@@ -89,7 +81,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   int last_column = 0;
   for (const int column : columns) last_column = std::max(last_column, column);
   for (std::size_t r = 0; r < messages_.size(); ++r) {
-    messages_[r] = Warning(this);
+    messages_[r] = WarningParagraph(this);
     messages_[r]->setObjectName(QStringLiteral("buildMessage%1").arg(r));
     messages_[r]->setAccessibleDescription(
         QStringLiteral("Messaggio sui dati di %1").arg(row_names[r]));
@@ -109,9 +101,9 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     coil.heading->setWordWrap(true);
     coil.reason = Paragraph(QString(), this);
     coil.table = FigureTable(QStringLiteral("coil_") + key, QStringLiteral("Bobina ") + part, this);
-    coil.refused = Warning(this);
+    coil.refused = WarningParagraph(this);
     coil.refused->setObjectName(QStringLiteral("refused_") + key);
-    coil.warnings = Warning(this);
+    coil.warnings = WarningParagraph(this);
     coil.warnings->setObjectName(QStringLiteral("warnings_") + key);
     coil.note = Note(kNoWholeTurnsNote, this);
     coil.note->setObjectName(QStringLiteral("wholeTurnsNote_") + key);
@@ -129,7 +121,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   losses_ = FigureTable(QStringLiteral("losses"), FromUtf8(kLossesHeading), this);
   losses_gap_ = Paragraph(QString(), this);
   losses_gap_->setObjectName(QStringLiteral("lossesGap"));
-  losses_refused_ = Warning(this);
+  losses_refused_ = WarningParagraph(this);
   losses_refused_->setObjectName(QStringLiteral("refused_losses"));
   losses_note_ = Note(kLossesNote, this);
   int row = coils->rowCount();

@@ -10,6 +10,7 @@
 
 #include "views/build_inputs.h"
 #include "views/filter_inputs.h"
+#include "views/tuning_inputs.h"
 
 namespace brevanto::ui {
 
@@ -28,6 +29,10 @@ void StoreFilterTexts(const FilterTexts& texts);
 // polar axes.
 bool StoredSmithChartShown();
 void StoreSmithChartShown(bool shown);
+
+// The texts last typed into the tuning's boxes, or the initial ones.
+TuningTexts StoredTuningTexts();
+void StoreTuningTexts(const TuningTexts& texts);
 
 // QWidget::saveGeometry()'s bytes, or empty.
 QByteArray StoredWindowGeometry();

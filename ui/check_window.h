@@ -36,6 +36,7 @@ namespace brevanto::ui {
 
 class BuildPanel;
 class ChartChoice;
+class TuningPanel;
 class FilterPanel;
 
 class CheckWindow final : public CheckPanel {
@@ -78,6 +79,7 @@ class CheckWindow final : public CheckPanel {
   QTabWidget* tabs_ = nullptr;
   QWidget* figures_ = nullptr;
   BuildPanel* build_ = nullptr;
+  TuningPanel* tuning_ = nullptr;
   FilterPanel* filter_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;

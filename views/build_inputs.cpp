@@ -23,8 +23,8 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
                               std::vector<BuildRefusal>& refusals) {
   const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
   if (reading.problem != TypedProblem::kNone) {
-    refusals.push_back(Refused(
-        input, TypedNumberRefusal(reading.problem, BuildInputName(input), Row(input).unit)));
+    refusals.push_back(
+        Refused(input, TypedProblemLine(reading.problem, BuildInputName(input), Row(input).unit)));
   }
   return reading.value;
 }
@@ -89,21 +89,6 @@ std::optional<check::CoilInput> ReadCoil(const BuildTexts& texts, BuildInput wir
 }
 
 }  // namespace
-
-std::string TypedNumberRefusal(TypedProblem problem, const std::string& name,
-                               std::string_view unit) {
-  switch (problem) {
-    case TypedProblem::kMissing:
-      return "Scrivere in " + name + " un numero" +
-             (unit.empty() ? std::string() : " in " + std::string(unit));
-    case TypedProblem::kNotOneNumber:
-      return name + ": soltanto un numero, con il punto come separatore decimale, ad es. 1.5";
-    case TypedProblem::kBlanks: return name + ": togli gli spazi, soltanto il numero, ad es. 1.5";
-    case TypedProblem::kBeyondRange: return name + " va oltre i numeri calcolabili";
-    case TypedProblem::kNone: break;
-  }
-  return {};
-}
 
 CoilRuleRefusal CoilRuleLine(coil::InputRule rule, const std::array<std::string, 3>& names) {
   switch (rule) {

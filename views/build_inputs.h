@@ -106,10 +106,6 @@ std::string KeptTextResetLine(BuildInput input);
 // The design with the parts as built.
 void ApplyBuildValues(const BuildValues& values, check::Design& design);
 
-// The line that refuses a typed text (problem not kNone), naming the box and its unit.
-std::string TypedNumberRefusal(TypedProblem problem, const std::string& name,
-                               std::string_view unit);
-
 // The line of a coil geometry's broken rule and the box it is about: 0 the wire's, 1 the
 // former's, 2 the pitch's (names in that order).
 struct CoilRuleRefusal {

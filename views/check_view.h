@@ -20,6 +20,7 @@
 #include "views/figures.h"
 #include "views/filter_inputs.h"
 #include "views/filter_view.h"
+#include "views/tuning_view.h"
 
 namespace brevanto {
 
@@ -41,6 +42,8 @@ struct CheckView {
   BuildView build;                    // the coils as wound and the losses at Po
   // The harmonics assume an ideal RFC: the warning when the RFC as wound is not one there.
   std::string harmonics_warning;
+  // The tuning and the spread, when they were asked for: the design sheet's third page.
+  std::optional<TuningPage> tuning;
   FilterView filter;  // the harmonic filter after the match, when it is on
   explicit operator bool() const { return gap.empty(); }
 };

@@ -28,7 +28,7 @@ class Reader {
   std::optional<double> Number(FilterInputField input) {
     const TypedReading reading = ReadTypedNumber(Text(input));
     if (reading.problem != TypedProblem::kNone) {
-      Refuse(input, TypedNumberRefusal(reading.problem, FilterInputName(input), Row(input).unit));
+      Refuse(input, TypedProblemLine(reading.problem, FilterInputName(input), Row(input).unit));
     }
     return reading.value;
   }

@@ -1322,7 +1322,7 @@ void CheckWindowTest::keptTextRefusedGivesWay() {
 }
 
 // Without a design, or with C1 and C2 of other texts, the pages stay (the check, the parts as
-// built, the filter): the parts can be set before the design is made, and the first figures
+// built, the tuning, the filter): the parts can be set before the design is made, and the first figures
 // follow them.
 void CheckWindowTest::pagesWithoutDesign_data() {
   QTest::addColumn<bool>("stale");
@@ -1340,7 +1340,7 @@ void CheckWindowTest::pagesWithoutDesign() {
   Opener()->OpenCheck();
   auto* pages = InCheck<QTabWidget>("pages");
   QVERIFY(pages->isVisibleTo(Check()));
-  QCOMPARE(pages->count(), 3);
+  QCOMPARE(pages->count(), 4);
   QVERIFY(InCheck<QLabel>("gap")->isVisibleTo(Check()));
   pages->setCurrentIndex(1);
   QVERIFY(InCheck<QLineEdit>("passo_l")->isVisibleTo(Check()));
