@@ -1322,8 +1322,8 @@ void CheckWindowTest::keptTextRefusedGivesWay() {
 }
 
 // Without a design, or with C1 and C2 of other texts, the pages stay (the check, the parts as
-// built, the tuning, the filter): the parts can be set before the design is made, and the first figures
-// follow them.
+// built, the tuning, the filter): the parts can be set before the design is made, and the first
+// figures follow them.
 void CheckWindowTest::pagesWithoutDesign_data() {
   QTest::addColumn<bool>("stale");
   QTest::newRow("no design") << false;
