@@ -1224,6 +1224,14 @@ void CheckWindowTest::buildRefusedGreysWhatItFeeds() {
     const bool grey = greyed.contains(QString::fromLatin1(name));
     QCOMPARE(InCheck<QTableWidget>(name)->isEnabled(), !grey);
   }
+  // A greyed coil's warnings are greyed with its figures, no longer in the warnings' red.
+  for (const char* key : {"l", "rfc"}) {
+    const auto* warnings = InCheck<QLabel>(QStringLiteral("warnings_") + key);
+    const QColor drawn = warnings->palette().color(
+        warnings->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    const QColor red(0xa5, 0x1d, 0x2d);
+    QCOMPARE(drawn == red, !greyed.contains(QStringLiteral("coil_") + key));
+  }
   QCOMPARE(InCheck<QLabel>("refused_losses")->text().split('\n').mid(1), lines);
   const QString beside = InCheck<QLabel>("buildMessage0")->text();
   QCOMPARE(beside.isEmpty() ? 0 : int(beside.split('\n').size()), lines_beside_l);
@@ -1343,14 +1351,20 @@ void CheckWindowTest::buildPageLayout() {
   auto* losses = InCheck<QTableWidget>("losses");
   QCOMPARE(losses->width(), l_table->width());
   QCOMPARE(top_of(losses).x(), top_of(l_table).x());
-  // L's fewer whole turns show "—" (2 close-wound turns give less than 31.7 nH): the note
-  // says why, and the RFC's note stands as its own rows ask.
+  // L's fewer whole turns show "—" (2 close-wound turns give less than 31.7 nH), and so
+  // does one row of the RFC's: one note says why, under both tables.
   QCOMPARE(Cell("coil_l", 7), QStringLiteral("—"));
-  QVERIFY(InCheck<QLabel>("wholeTurnsNote_l")->isVisible());
-  QVERIFY(InCheck<QLabel>("wholeTurnsNote_l")->text().startsWith(QStringLiteral("«—»")));
-  const bool rfc_dash =
-      Cell("coil_rfc", 7) == QStringLiteral("—") || Cell("coil_rfc", 8) == QStringLiteral("—");
-  QCOMPARE(InCheck<QLabel>("wholeTurnsNote_rfc")->isVisible(), rfc_dash);
+  QVERIFY(Cell("coil_rfc", 7) == QStringLiteral("—") || Cell("coil_rfc", 8) == QStringLiteral("—"));
+  QStringList notes;
+  for (const QLabel* label : page->findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text().startsWith(QStringLiteral("«—»"))) {
+      notes << label->text();
+    }
+  }
+  QCOMPARE(notes.size(), 1);
+  const QWidget* note = InCheck<QLabel>("wholeTurnsNote");
+  QVERIFY(top_of(note).y() >= top_of(l_table).y() + l_table->height());
+  QVERIFY(top_of(note).y() >= top_of(rfc_table).y() + rfc_table->height());
 }
 
 // An L that cannot be wound and no measured Qu: the losses' line names the coil and the
