@@ -129,6 +129,7 @@ class CheckWindowTest : public QObject {
   void keptWhenTheProgramEnds_data();
   void keptWhenTheProgramEnds();
   void enterPressesAButton();
+  void fitsTheScreen_data();
   void fitsTheScreen();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
@@ -1042,10 +1043,29 @@ void CheckWindowTest::enterPressesAButton() {
 // The window and everything on it as the screen gives room: inside the screen's available
 // area, its buttons on it, and on each page no control over another and no text cut. CTest
 // runs this at scale 2 on a 1920 x 1200 screen and at a large font as well.
+void CheckWindowTest::fitsTheScreen_data() {
+  QTest::addColumn<bool>("other_f");  // f changed, C1 and C2 calculated again, not Vce and Ic
+  QTest::addColumn<bool>("smallest");
+  QTest::newRow("typical, as it opens") << false << false;
+  QTest::newRow("typical, at its smallest") << false << true;
+  // The stress marked "da ricalcolare", with its note: more rows and a wider unit column.
+  QTest::newRow("stress of other values, as it opens") << true << false;
+  QTest::newRow("stress of other values, at its smallest") << true << true;
+}
+
 void CheckWindowTest::fitsTheScreen() {
+  QFETCH(bool, other_f);
+  QFETCH(bool, smallest);
   TypicalUse();
+  if (other_f) {
+    Type("Text9", "150");
+    QCOMPARE(Click("Command1"), QStringList{});
+    QCOMPARE(Click("Command2"), QStringList{});
+  }
   Opener()->OpenCheck();
+  if (smallest) Check()->resize(Check()->minimumSize());
   QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  QVERIFY(InCheck<QLabel>("staleStressNote")->isVisibleTo(Check()) == other_f);
   const QRect room = Check()->screen()->availableGeometry();
   const QRect frame = Check()->frameGeometry();
   QVERIFY2(room.contains(frame), qPrintable(QString("%1x%2+%3+%4 on %5x%6")
