@@ -159,7 +159,7 @@ void FormBehaviourTest::layouts() {
 
   QCOMPARE(Button("Option2")->isChecked(), series);
   QCOMPARE(Button("Option1")->isChecked(), !series);
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : window_->findChild<QWidget*>(QStringLiteral("face"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QString name = control->objectName();
     const bool shown = kParallelOnly.contains(name) ? !series
                        : kSeriesOnly.contains(name) ? series
@@ -190,7 +190,7 @@ void FormBehaviourTest::layoutSteps() {
   QFETCH(QStringList, steps);
   if (option == "Option1") Click("Option2");
   VisibilityLog log;
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : window_->findChild<QWidget*>(QStringLiteral("face"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     control->installEventFilter(&log);
   }
   Click(option);
@@ -217,7 +217,7 @@ void FormBehaviourTest::reset() {
     }
   }
   QStringList visible;
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : window_->findChild<QWidget*>(QStringLiteral("face"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isVisible()) visible << control->objectName();
   }
 
@@ -229,7 +229,7 @@ void FormBehaviourTest::reset() {
   }
   QVERIFY(Button(option)->isChecked());
   QStringList visible_after;
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : window_->findChild<QWidget*>(QStringLiteral("face"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isVisible()) visible_after << control->objectName();
   }
   QCOMPARE(visible_after, visible);
