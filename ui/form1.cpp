@@ -172,6 +172,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls, which it scrolls into view
   scroll->setBackgroundRole(QPalette::Window);
+  scroll->setAccessibleName(windowTitle());
   face_ = new QWidget(scroll);
   face_->setObjectName(QStringLiteral("face"));
   face_->setAutoFillBackground(true);
