@@ -10,7 +10,10 @@ CheckReport RunCheck(const Design& design, const Band& band) {
   report.harmonics = Harmonics(design);
   report.stress = Stress(design);
   report.coils = WindCoils(design);
-  if (report.stress) report.losses = LossesAt(design, *report.stress, report.coils);
+  if (report.stress) {
+    report.coils.rfc_supply = ChokeSupplyAt(design, *report.stress, report.coils.rfc);
+    report.losses = LossesAt(design, *report.stress, report.coils);
+  }
   return report;
 }
 

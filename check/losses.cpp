@@ -30,6 +30,7 @@ std::optional<Losses> LossesAt(const Design& design, const PartStress& stress, c
   Losses p;
   p.p_l = il2 * *rac_l;
   p.p_rfc = irfc2 * *rac_rfc;
+  if (coils.rfc_supply) p.p_rfc_dc = coils.rfc_supply->loss;
   p.p_c1 = (il2 * std::abs(b->xc1)) / design.q_c1;
   p.p_c2 = (ic2_2 * std::abs(b->xc2)) / design.q_c2;
   p.total = ((p.p_l + p.p_rfc) + p.p_c1) + p.p_c2;

@@ -78,6 +78,9 @@ std::vector<std::string> OutputHeader() {
       }
     }
   }
+  for (const Figure<check::ChokeSupply>& figure : kChokeSupplyFigures) {
+    if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
+  }
   for (const Figure<check::Losses>& figure : kLossFigures) {
     if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
   }
@@ -237,6 +240,8 @@ void AppendFigures(const check::CheckReport& check, std::vector<std::string>& ro
                                     whole != nullptr && *whole ? &**whole : nullptr, row);
     }
   }
+  const std::optional<check::ChokeSupply>& supply = check.coils.rfc_supply;
+  AppendCells<check::ChokeSupply>(kChokeSupplyFigures, supply ? &*supply : nullptr, row);
   AppendCells<check::Losses>(kLossFigures, check.losses ? &*check.losses : nullptr, row);
 }
 

@@ -16,10 +16,12 @@ void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
   Figures<check::MatchPoint>(json, kMatchFigures, point);
 }
 
-// A coil's figures, its whole-turn alternatives as objects or null, or why it cannot be
-// wound.
-void Coil(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) {
+// A coil's geometry, then its figures and its whole-turn alternatives as objects or null,
+// or why it cannot be wound; the RFC's supply figures with Po.
+void Coil(JsonWriter& json, std::string_view key, const check::CoilInput& input,
+          const coil::WoundCoil& wound, const std::optional<check::ChokeSupply>* supply) {
   json.BeginObject(key);
+  Figures<coil::Geometry>(json, kGeometryFigures, input.geometry);
   if (!wound) {
     json.String("reason", CoilReasonLine(wound.reason));
     json.EndObject();
@@ -36,10 +38,19 @@ void Coil(JsonWriter& json, std::string_view key, const coil::WoundCoil& wound) 
     Figures<coil::WholeTurns>(json, kWholeTurnsFigures, *whole);
     json.EndObject();
   }
+  if (supply != nullptr) {
+    if (*supply) {
+      Figures<check::ChokeSupply>(json, kChokeSupplyFigures, **supply);
+    } else {
+      for (const Figure<check::ChokeSupply>& figure : kChokeSupplyFigures) {
+        if (!figure.json_key.empty()) json.Number(figure.json_key, std::nullopt);
+      }
+    }
+  }
   json.EndObject();
 }
 
-void Check(JsonWriter& json, const check::CheckReport& check) {
+void Check(JsonWriter& json, const check::Design& design, const check::CheckReport& check) {
   json.BeginObject("check");
   json.BeginArray("sweep");
   for (const check::MatchPoint& point : check.sweep) {
@@ -63,7 +74,11 @@ void Check(JsonWriter& json, const check::CheckReport& check) {
     json.EndObject();
   }
   json.BeginObject("coils");
-  for (const CoilName& name : kCoilNames) Coil(json, name.key, check.coils.*name.coil);
+  for (const CoilName& name : kCoilNames) {
+    const bool choke = name.coil == &check::Coils::rfc;
+    Coil(json, name.key, design.*name.input, check.coils.*name.coil,
+         choke ? &check.coils.rfc_supply : nullptr);
+  }
   json.EndObject();
   if (check.losses) {
     json.BeginObject("losses");
@@ -86,7 +101,7 @@ std::string JsonReport(const DesignRun& run) {
     json.String(control, run.fields.Text(control));
   }
   json.EndObject();
-  if (run.check) Check(json, *run.check);
+  if (run.check && run.design) Check(json, *run.design, *run.check);
   json.EndObject();
   return json.Text();
 }

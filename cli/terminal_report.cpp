@@ -132,7 +132,10 @@ std::string Sweep(const DesignRun& run, std::string_view separator) {
 // Each coil's figures, or why it cannot be wound, then the warnings and what the figures
 // are worth.
 std::string Coils(const DesignRun& run, std::string_view separator) {
-  const BuildView build = BuildViewOf(*run.design, *run.check, {}, separator);
+  const std::string_view stress_gap = run.check->stress ? std::string_view()
+                                      : run.design->po  ? kNoStressLine
+                                                        : kNoPowerOptionLine;
+  const BuildView build = BuildViewOf(*run.design, *run.check, stress_gap, separator);
   std::string out = "\n" + std::string(kCoilsHeading) + "\n";
   for (const CoilView& coil : build.coils) {
     out += kIndent + coil.heading + "\n";
@@ -147,13 +150,13 @@ std::string Coils(const DesignRun& run, std::string_view separator) {
        {kInductanceAccuracyNote, kSelfResonanceAccuracyNote, kQuAccuracyNote}) {
     out += WrappedText(note, kIndent);
   }
-  if (!build.losses.empty()) {
-    out += "\n" + std::string(kLossesHeading) + " " +
-           TypedNumber(run.fields.Text(kOutputPower), separator) + " W (" + build.capacitors +
-           ")\n" + AlignedTable(LineRows(build.losses), kIndent, "lrl") +
-           WrappedText(kLossesNote, kIndent);
-  }
-  return out;
+  // The heading stands in every report; without figures, the line that says why.
+  const std::string po = TypedNumber(run.fields.Text(kOutputPower), separator);
+  out += "\n" + std::string(kLossesHeading) + (po.empty() ? "" : " " + po + " W") + " (" +
+         build.capacitors + ")\n";
+  if (build.losses.empty()) return out + WrappedText(build.losses_gap, kIndent);
+  return out + AlignedTable(LineRows(build.losses), kIndent, "lrl") +
+         WrappedText(kLossesNote, kIndent);
 }
 
 }  // namespace

@@ -8,27 +8,26 @@
 #include <optional>
 
 #include "coil/geometry.h"
+#include "coil/whole_turns.h"
 
 namespace brevanto::coil {
 
-// Whole turns and the pitch (mm) that gives the target with them.
-struct WholeTurns {
-  int turns = 0;
-  double pitch = 0;
-};
-
 struct CoilFigures {
-  double turns = 0;                       // N, a real number ≥ 1
-  double length = 0;                      // mm, l = N·p
-  double length_over_wire = 0;            // mm, l + d, as a builder measures it
-  double wire = 0;                        // mm, without the leads
-  std::optional<double> c_self;           // pF
-  std::optional<double> srf;              // MHz
+  double turns = 0;              // N, a real number ≥ 1
+  double length = 0;             // mm, l = N·p
+  double length_over_wire = 0;   // mm, l + d, as a builder measures it
+  double wire = 0;               // mm, without the leads
+  std::optional<double> c_self;  // pF
+  std::optional<double> srf;     // MHz
+  // At or above its self-resonance the coil is capacitive at f: it has no Rac, Qu or Qeff
+  // of an inductor, and no loss as one.
+  bool above_self_resonance = false;
+  std::optional<double> r_dc;             // ohm, the wire's resistance to direct current
   std::optional<double> r_ac;             // ohm at f: computed, or from the typed Qu
   std::optional<double> qu;               // computed, or the typed one
-  std::optional<double> q_eff;            // Qu·(1 − (f/SRF)²); absent at or above the SRF
-  std::optional<WholeTurns> fewer_turns;  // ⌊N⌋ ≥ 2 turns, squeezed
-  std::optional<WholeTurns> more_turns;   // ⌈N⌉ turns, spread
+  std::optional<double> q_eff;            // Qu·(1 − (f/SRF)²)
+  std::optional<WholeTurns> fewer_turns;  // ⌊N⌋ ≥ 1 whole turns, when N is not whole
+  std::optional<WholeTurns> more_turns;   // ⌈N⌉ whole turns
 };
 
 struct WoundCoil {

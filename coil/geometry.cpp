@@ -17,9 +17,9 @@ bool FinitePositive(double v) {
 InputRule CheckGeometry(const Geometry& g) {
   if (!FinitePositive(g.wire)) return InputRule::kWireNotPositive;
   if (!FinitePositive(g.former)) return InputRule::kFormerNotPositive;
-  if (std::isnan(g.pitch) || g.pitch < g.wire) return InputRule::kPitchBelowWire;
-  const double turn = kPi * MeanDiameter(g);
-  if (!(g.pitch < turn)) return InputRule::kPitchNotBelowTurn;
+  if (!(g.pitch > 0)) return InputRule::kPitchNotPositive;
+  if (g.pitch < g.wire) return InputRule::kPitchBelowWire;
+  if (!(g.pitch <= MeanDiameter(g))) return InputRule::kPitchAboveDiameter;
   return InputRule::kKept;
 }
 

@@ -19,14 +19,15 @@ enum class InputRule {
   kKept,
   kWireNotPositive,     // d ≤ 0
   kFormerNotPositive,   // Di ≤ 0
+  kPitchNotPositive,    // p ≤ 0
   kPitchBelowWire,      // p < d: the turns would overlap
-  kPitchNotBelowTurn,   // p ≥ π·(Di + d): one turn's length of wire cannot make a helix
+  kPitchAboveDiameter,  // p > D = Di + d: the winding is no longer a solenoid
   kQualityNotPositive,  // a Q or a typed Qu ≤ 0
 };
 
 // The first rule the geometry breaks, in the order above; kKept when it keeps them all.
 // A value that is not a number breaks the rule of its own box; an infinite d or Di is not
-// positive, an infinite pitch is wider than a turn.
+// positive, an infinite pitch is wider than D.
 InputRule CheckGeometry(const Geometry& g);
 
 // A capacitor's Q or a coil's typed Qu: a finite number > 0.
@@ -38,14 +39,18 @@ enum class CoilReason {
   kRefusedInput,       // the geometry or the typed Qu breaks an InputRule
   kTargetNotPositive,  // L or RFC ≤ 0 (or not a finite number)
   kLessThanOneTurn,    // even one turn gives more than the target
-  kOutOfRange,         // a figure the turns depend on leaves the range of doubles
+  kOutOfRange,         // more than kMostTurns, or a figure leaves the range of doubles
 };
+
+// Where the search for the turns gives up: ten thousand turns are no coil for this stage,
+// and the helix integral grows with the turns it covers.
+inline constexpr double kMostTurns = 10000;
 
 // D = Di + d, the diameter of the current sheet through the wire's centres, mm.
 double MeanDiameter(const Geometry& g);
 
-// l = N·p, the winding's length in Rosa's current sheet (each turn owns one pitch), mm.
-// Over the wire it is one wire diameter more.
+// l = N·p, the winding's length (each turn owns one pitch), mm. Over the wire it is one
+// wire diameter more.
 double WindingLength(const Geometry& g, double turns);
 
 // lw = N·√((π·D)² + p²), the wire in the winding without its leads, mm.

@@ -143,6 +143,17 @@ double ProximityFactor(double length_over_diameter, double wire_over_pitch) {
   return below + ((above - below) * weight);
 }
 
+std::optional<double> DcResistance(const Geometry& g, double turns) {
+  if (CheckGeometry(g) != InputRule::kKept || !(turns >= 1)) return std::nullopt;
+  const double wire_length = WireLength(g, turns) * kMetresPerMm;
+  const double diameter = g.wire * kMetresPerMm;
+  const double section = (kPi * (diameter * diameter)) / 4;
+  if (!(section > 0)) return std::nullopt;
+  const double r_dc = (kCopperResistivity * wire_length) / section;
+  if (!(std::isfinite(r_dc) && r_dc > 0)) return std::nullopt;
+  return r_dc;
+}
+
 std::optional<double> AcResistance(const Geometry& g, double turns, double f_mhz) {
   if (CheckGeometry(g) != InputRule::kKept || !(turns >= 1)) return std::nullopt;
   const double hertz = f_mhz * kHertzPerMegahertz;
@@ -154,14 +165,11 @@ std::optional<double> AcResistance(const Geometry& g, double turns, double f_mhz
   const std::optional<double> skin = SkinEffectRatio(radius / depth);
   if (!skin) return std::nullopt;
 
-  const double wire_length = WireLength(g, turns) * kMetresPerMm;
-  const double diameter = g.wire * kMetresPerMm;
-  const double section = (kPi * (diameter * diameter)) / 4;
-  if (!(section > 0)) return std::nullopt;
-  const double r_dc = (kCopperResistivity * wire_length) / section;
+  const std::optional<double> r_dc = DcResistance(g, turns);
+  if (!r_dc) return std::nullopt;
   const double mean = MeanDiameter(g);
   const double proximity = ProximityFactor(WindingLength(g, turns) / mean, g.wire / g.pitch);
-  const double r_ac = proximity * (*skin * r_dc);
+  const double r_ac = proximity * (*skin * *r_dc);
   if (!(std::isfinite(r_ac) && r_ac > 0)) return std::nullopt;
   return r_ac;
 }

@@ -16,6 +16,9 @@ std::optional<double> SkinEffectRatio(double radius_over_depth);
 // [0, 1] and beyond l/D = 10 the rows 10 and ∞ are blended.
 double ProximityFactor(double length_over_diameter, double wire_over_pitch);
 
+// Rdc = ρ·lw/(π·d²/4) in ohm for N turns of copper wire of the geometry, leads not included.
+std::optional<double> DcResistance(const Geometry& g, double turns);
+
 // Rac = Φ·R(f) in ohm for N turns of copper wire of the geometry at f (MHz).
 std::optional<double> AcResistance(const Geometry& g, double turns, double f_mhz);
 

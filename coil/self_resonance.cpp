@@ -76,6 +76,27 @@ std::optional<double> VelocityFactor(double a, double b, double upper) {
 
 }  // namespace
 
+std::optional<double> Nagaoka(double length_over_diameter) {
+  const double rho = length_over_diameter;
+  if (!(std::isfinite(rho) && rho > 0)) return std::nullopt;
+  // With D = 1 and l = l/D: k² = 1/(1 + (l/D)²), k' = (l/D)/√(1 + (l/D)²).
+  const double hypotenuse = std::sqrt(1 + (rho * rho));
+  if (!std::isfinite(hypotenuse)) return std::nullopt;
+  const double k = 1 / hypotenuse;
+  const double k_prime = rho / hypotenuse;
+  // K(k) has a pole at k = 1; k = 0 (k²) leaves nothing to divide by.
+  if (!(k < 1 && k_prime > 0 && k * k > 0)) return std::nullopt;
+  const double k_squared = k * k;
+  const double first = std::comp_ellint_1(k);
+  const double second = std::comp_ellint_2(k);
+  const double ratio = (k_prime * k_prime) / k_squared;
+  const double bracket = ((ratio * (first - second)) + second) - k;
+  const double factor = 4 / ((3 * kPi) * k_prime);
+  const double coefficient = factor * bracket;
+  if (!std::isfinite(coefficient)) return std::nullopt;
+  return coefficient;
+}
+
 std::optional<double> SelfCapacitance(const Geometry& g, double turns) {
   if (CheckGeometry(g) != InputRule::kKept || !(turns >= 1)) return std::nullopt;
   const double diameter = MeanDiameter(g) * kMetresPerMm;
@@ -101,9 +122,16 @@ std::optional<double> HelixSelfResonance(double length_over_diameter, double wir
   const BesselProducts products = ProductsAt(u);
   if (!(products.i0k0 > 0 && products.i1k1 > 0)) return std::nullopt;
 
-  // Air inside and outside the helix: εr = 1, so vf0 = 1/√εr = 1.
-  const double epsilon_r = 1;
-  const double vf0 = 1;
+  // The permittivity the wave sees, (εx/2)·[1 + K_N + (εi/εx)·(1 − K_N)], with εx outside
+  // and εi inside the helix, both air: 1 whatever K_N, but for rounding. A helix too flat or
+  // too long for the elliptic integrals is all inside or all outside, 1 as well.
+  const double outside = 1;
+  const double inside = 1;
+  const std::optional<double> nagaoka = Nagaoka(x);
+  const double k_n = nagaoka ? *nagaoka : 0;
+  const double epsilon_r = (outside / 2) * ((1 + k_n) + ((inside / outside) * (1 - k_n)));
+  if (!(epsilon_r > 0)) return std::nullopt;
+  const double vf0 = 1 / std::sqrt(epsilon_r);
   const double vfh = vf0 * std::sqrt(products.i0k0 / products.i1k1);
   const double log_term = 1 + std::log1p(x);
   const double acosh_term = std::acosh(1.015 + (x * x));

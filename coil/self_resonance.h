@@ -9,6 +9,11 @@
 
 namespace brevanto::coil {
 
+// K_N of a current sheet whose length over diameter is l/D > 0, from the complete elliptic
+// integrals; it weighs the permittivity inside the helix against that outside. Nothing
+// where l/D is too small or too large for the integrals' modulus.
+std::optional<double> Nagaoka(double length_over_diameter);
+
 // C = (4·ε0·l/π)·(1 + kc)/cos²ψ in pF, for N turns of the geometry.
 std::optional<double> SelfCapacitance(const Geometry& g, double turns);
 

@@ -238,13 +238,14 @@ void DrawPage(const CheckView& view, const QDate& date, QPainter& painter) {
   DrawFootnotes(page, y, view);
 }
 
-// A coil's table, or its heading and why it cannot be wound; gives the y below.
-double DrawCoil(Page& page, double x, double y, const CoilView& coil) {
+// A coil's table across the page, or its heading and why it cannot be wound; gives the y
+// below. The whole-turn rows say how far off a coil stays, too long for half a page.
+double DrawCoil(Page& page, double y, const CoilView& coil) {
   if (!coil.reason.empty()) {
-    y += page.Text(x, y, kColumnWidth, FromUtf8(coil.heading), SansSerifFont(9.5, true)) + 0.8;
-    return y + page.Text(x, y, kColumnWidth, FromUtf8(coil.reason), SansSerifFont(8.5));
+    y += page.Text(kLeft, y, kContentWidth, FromUtf8(coil.heading), SansSerifFont(9.5, true)) + 0.8;
+    return y + page.Text(kLeft, y, kContentWidth, FromUtf8(coil.reason), SansSerifFont(8.5));
   }
-  return page.Table(x, y, kColumnWidth, FromUtf8(coil.heading), Rows(coil.lines));
+  return page.Table(kLeft, y, kContentWidth, FromUtf8(coil.heading), Rows(coil.lines));
 }
 
 // The parts as built, on a page of their own: the first is full, and the coils' tables,
@@ -254,9 +255,7 @@ void DrawBuildPage(const CheckView& view, const QDate& date, QPainter& painter) 
   double y = DrawTitle(page, view, date);
   y += page.Text(kLeft, y, kContentWidth, FromUtf8(kBuildHeading), SansSerifFont(12, true)) + 2;
   const BuildView& build = view.build;
-  y = std::max(DrawCoil(page, kLeft, y, build.coils[0]),
-               DrawCoil(page, kRight, y, build.coils[1])) +
-      3;
+  for (const CoilView& coil : build.coils) y = DrawCoil(page, y, coil) + 3;
 
   const std::string heading = view.design.po
                                   ? LossesHeading(LineText(view.inputs, field::kOutputPower))

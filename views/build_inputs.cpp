@@ -55,14 +55,16 @@ BuildRefusal RuleBroken(coil::InputRule rule, BuildInput wire, BuildInput former
       return Refused(wire, BuildInputName(wire) + " deve essere maggiore di 0");
     case coil::InputRule::kFormerNotPositive:
       return Refused(former, BuildInputName(former) + " deve essere maggiore di 0");
+    case coil::InputRule::kPitchNotPositive:
+      return Refused(pitch, BuildInputName(pitch) + " deve essere maggiore di 0");
     case coil::InputRule::kPitchBelowWire:
       return Refused(pitch, BuildInputName(pitch) +
                                 " non può essere minore del diametro del filo: le spire si "
                                 "sovrapporrebbero");
-    case coil::InputRule::kPitchNotBelowTurn:
+    case coil::InputRule::kPitchAboveDiameter:
       return Refused(pitch, BuildInputName(pitch) +
-                                " deve essere minore della circonferenza di una spira, "
-                                "π·(Ø supporto + Ø filo)");
+                                " non può superare il diametro medio della spira, Ø supporto + "
+                                "Ø filo: oltre, l'avvolgimento non è più un solenoide");
     case coil::InputRule::kQualityNotPositive:
     case coil::InputRule::kKept: break;
   }

@@ -25,29 +25,37 @@ inline constexpr std::string_view kNoLossesLine =
 inline constexpr std::string_view kFiguresOfEarlierValues =
     "Cifre degli ultimi valori validi, non di quelli scritti:";
 
-// "—" in the rows of whole turns.
+// "—" in the rows of whole turns: the turns found are whole already.
 inline constexpr std::string_view kNoWholeTurnsNote =
-    "«—» nelle spire intere: nessun passo tra il Ø del filo e il Ø della bobina dà "
-    "l'induttanza con quel numero di spire, oppure le spire sono già intere (le più strette "
-    "ne chiedono almeno 2).";
+    "«—» nelle spire intere: le spire trovate sono già intere.";
 
-inline constexpr std::string_view kSpreadTurnsWarning =
-    "Spire molto spaziate: l'induttanza reale supera quella calcolata (fino al 10–20 %); "
-    "tarare allargando le spire";
 inline constexpr std::string_view kNearSelfResonanceWarning =
     "La bobina è vicina alla sua autorisonanza: a f non si comporta più da induttanza";
 inline constexpr std::string_view kRfcCapacitiveWarning =
     "Sopra la sua autorisonanza la RFC è capacitiva: le armoniche vedono un'altra rete";
 
+// "La bobina L supera la sua autorisonanza a f (SRF 41,9 MHz): …", with the SRF as shown.
+inline std::string AboveSelfResonanceWarning(std::string_view part, std::string_view srf) {
+  return "La bobina " + std::string(part) + " supera la sua autorisonanza a f (SRF " +
+         std::string(srf) +
+         " MHz): a f è capacitiva; meno spire, un filo più sottile o un supporto più piccolo";
+}
+
+// The RFC's supply current and its density in the wire, as shown.
+inline std::string ChokeDensityWarning(std::string_view current, std::string_view density) {
+  return "Il filo della RFC porta almeno " + std::string(current) + " A in continua (" +
+         std::string(density) + " A/mm²): scalda; usare un filo più grosso";
+}
+
 inline constexpr std::string_view kInductanceAccuracyNote =
-    "Precisione dell'induttanza: il modello a foglio di corrente (Rosa, coefficiente di "
-    "Nagaoka) fa girare la corrente lungo le spire e non lungo l'elica. Rispetto all'elica vera "
-    "sbaglia dello 0,1–0,3 % sulle bobine a spire serrate e sottostima quelle spaziate, tanto "
-    "più quanto più largo è il passo e più numerose le spire: 2,6 % per la L tipica (2,37 spire "
-    "a passo 0,29·D), 4 % per 3 spire a passo D/2, 10 % per 10 spire a passo D/2, 12 % per 3 "
-    "spire a passo 0,81·D. A VHF la corrente si addensa inoltre verso l'asse, e ciò abbassa del "
-    "5–10 % la L reale di poche spire di filo grosso; i terminali aggiungono la loro induttanza. "
-    "Avvolgere secondo i valori, poi tarare allargando o stringendo le spire.";
+    "Precisione dell'induttanza: l'integrale lungo l'elica dà l'induttanza del filo così come è "
+    "avvolto, con la corrente sulla sua superficie; una seconda formulazione (la distanza media "
+    "geometrica mediata sulla sezione del filo) concorda entro lo 0,6 %. Non comprende ciò che "
+    "nessuna formula del genere comprende: a VHF la corrente si addensa verso l'asse della "
+    "bobina, e ciò abbassa fino al 5–10 % la L reale di poche spire di filo grosso; i terminali "
+    "aggiungono la loro induttanza; il diametro e il passo di una bobina avvolta a mano "
+    "differiscono da quelli voluti. Avvolgere secondo i valori, poi tarare stringendo o "
+    "allargando le spire (il campo dei compensatori copre lo scarto della bobina).";
 inline constexpr std::string_view kSelfResonanceAccuracyNote =
     "L'autorisonanza viene dal modello a linea elicoidale di Knight: su tre bobine misurate "
     "supera la misura dell'1–12 %, di più sulle bobine corte.";
@@ -60,7 +68,15 @@ inline constexpr std::string_view kQuAccuracyNote =
 inline constexpr std::string_view kLossesNote =
     "Perdite al primo ordine: le correnti della rete senza perdite nelle piccole resistenze "
     "serie dei componenti, valide finché la perdita totale è piccola rispetto a Po. Per la RFC "
-    "è la perdita della corrente RF: quella della corrente continua dipende dalla classe di "
-    "funzionamento e non è compresa.";
+    "il totale comprende la perdita della corrente RF: quella della corrente continua dipende "
+    "dalla classe di funzionamento e non è compresa; la sua parte minima, con almeno Ic picco "
+    "come in classe A, è indicata a parte.";
+
+// Why there are no losses with a coil above its self-resonance.
+inline std::string AboveSelfResonanceLossLine(std::string_view part) {
+  return "La bobina " + std::string(part) +
+         " supera la sua autorisonanza a f: non ha le perdite di un'induttanza, e le perdite "
+         "della rete non si possono calcolare";
+}
 
 }  // namespace brevanto

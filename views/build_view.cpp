@@ -32,12 +32,21 @@ std::string CoilHeading(std::string_view part, double target, const check::CoilI
   return heading;
 }
 
-std::vector<FigureLine> CoilLines(const coil::CoilFigures& figures, std::string_view separator) {
+std::vector<FigureLine> CoilLines(const coil::CoilFigures& figures, double target_nh,
+                                  const std::optional<check::ChokeSupply>& supply,
+                                  std::string_view separator) {
   std::vector<FigureLine> lines = FigureLines<coil::CoilFigures>(kCoilFigures, figures, separator);
   for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
     const std::optional<coil::WholeTurns>& whole = figures.*place.alternative;
     lines.push_back({std::string(place.name),
-                     whole ? WholeTurnsText(*whole, separator) : std::string(kAbsent), ""});
+                     whole ? WholeTurnsText(*whole, target_nh, separator) : std::string(kAbsent),
+                     ""});
+  }
+  if (supply) {
+    for (FigureLine& line :
+         FigureLines<check::ChokeSupply>(kChokeSupplyFigures, *supply, separator)) {
+      lines.push_back(std::move(line));
+    }
   }
   return lines;
 }
@@ -49,7 +58,9 @@ CoilView CoilViewOf(const CoilName& name, const check::Design& design, const che
   view.part = name.part;
   view.heading = CoilHeading(name.part, design.*name.target, design.*name.input, separator);
   if (wound) {
-    view.lines = CoilLines(wound.figures, separator);
+    const bool choke = name.coil == &check::Coils::rfc;
+    view.lines = CoilLines(wound.figures, design.*name.target,
+                           choke ? coils.rfc_supply : std::nullopt, separator);
     for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
       if (!(wound.figures.*place.alternative)) view.whole_turns_note = kNoWholeTurnsNote;
     }
@@ -59,36 +70,32 @@ CoilView CoilViewOf(const CoilName& name, const check::Design& design, const che
   return view;
 }
 
-// Spread above half the diameter: the current sheet underestimates such a coil.
-bool WidelySpread(const coil::WoundCoil& wound, const coil::Geometry& g) {
-  const double half = coil::MeanDiameter(g) / 2;
-  if (g.pitch > half) return true;
-  for (const WholeTurnsPlace& place : kWholeTurnsPlaces) {
-    const std::optional<coil::WholeTurns>& whole = wound.figures.*place.alternative;
-    if (whole && whole->pitch > half) return true;
-  }
-  return false;
-}
-
 std::string Led(std::string_view part, std::string_view warning) {
   return std::string(part) + ": " + std::string(warning);
 }
 
 // The warnings of each coil, in the order of kCoilNames; only `warnings` is set.
-std::array<CoilView, 2> CoilWarningsByCoil(const check::Design& design, const check::Coils& coils) {
+std::array<CoilView, 2> CoilWarningsByCoil(const check::Design& design, const check::Coils& coils,
+                                           std::string_view separator) {
   std::array<CoilView, 2> by_coil{};
   for (std::size_t c = 0; c < kCoilNames.size(); ++c) {
     const CoilName& name = kCoilNames[c];
     const coil::WoundCoil& wound = coils.*name.coil;
-    if (!wound) continue;
-    std::vector<std::string>& warnings = by_coil[c].warnings;
-    if (WidelySpread(wound, (design.*name.input).geometry)) {
-      warnings.push_back(Led(name.part, kSpreadTurnsWarning));
-    }
     const std::optional<double>& srf = wound.figures.srf;
-    if (srf && design.f >= 0.7 * *srf) {
+    if (!wound || !srf) continue;
+    std::vector<std::string>& warnings = by_coil[c].warnings;
+    if (wound.figures.above_self_resonance) {
+      warnings.push_back(
+          AboveSelfResonanceWarning(name.part, FigureText(srf, NumberKind::kFixed1, separator)));
+    } else if (design.f >= 0.7 * *srf) {
       warnings.push_back(Led(name.part, kNearSelfResonanceWarning));
     }
+  }
+  if (const std::optional<check::ChokeSupply>& supply = coils.rfc_supply;
+      supply && supply->density > check::kMostChokeDensity) {
+    by_coil[1].warnings.push_back(
+        ChokeDensityWarning(SignificantNumber(supply->current, separator),
+                            SignificantNumber(supply->density, separator)));
   }
   if (std::string rfc = RfcHarmonicsWarning(coils, design.f); !rfc.empty()) {
     by_coil[1].warnings.push_back(std::move(rfc));
@@ -104,16 +111,33 @@ std::string_view CoilReasonLine(coil::CoilReason reason) {
     case coil::CoilReason::kTargetNotPositive:
       return "L'induttanza non è maggiore di 0: nessuna bobina da avvolgere";
     case coil::CoilReason::kLessThanOneTurn:
-      return "Meno di una spira: scegliere un supporto più piccolo o un passo maggiore";
+      return "Meno di una spira: scegliere un supporto più piccolo";
     case coil::CoilReason::kOutOfRange:
-      return "Con questi valori la bobina va oltre i numeri calcolabili";
+      return "Con questi valori la bobina va oltre i numeri calcolabili o oltre 10000 spire";
   }
   return {};
 }
 
-std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separator) {
-  return std::to_string(whole.turns) + " spire, passo " + FixedNumber(whole.pitch, 2, separator) +
-         " mm";
+std::string WholeTurnsText(const coil::WholeTurns& whole, double target_nh,
+                           std::string_view separator) {
+  const bool one = whole.turns == 1;
+  const std::string turns = std::to_string(whole.turns) + (one ? " spira" : " spire");
+  const std::string pitch = turns + ", passo " + FixedNumber(whole.pitch, 2, separator) + " mm";
+  // How far off the target the whole turns stay, in per cent to two digits.
+  const auto off = [&]() {
+    const double percent = ((whole.l_nh - target_nh) * 100) / target_nh;
+    const std::string digits = SignificantNumber(percent, 2, separator);
+    return " nH (" + (percent > 0 ? "+" + digits : digits) + " %)";
+  };
+  switch (whole.reach) {
+    case coil::WholeTurnsReach::kReached: return pitch;
+    case coil::WholeTurnsReach::kAtMost:
+      return turns + (one ? " serrata" : " serrate") + ": al più " +
+             SignificantNumber(whole.l_nh, separator) + off();
+    case coil::WholeTurnsReach::kAtLeast:
+      return pitch + ": almeno " + SignificantNumber(whole.l_nh, separator) + off();
+  }
+  return pitch;
 }
 
 std::string RfcHarmonicsWarning(const check::Coils& coils, double f) {
@@ -123,6 +147,11 @@ std::string RfcHarmonicsWarning(const check::Coils& coils, double f) {
 }
 
 std::string NoLossesLine(const check::Design& design, const check::Coils& coils) {
+  // A coil above its self-resonance has no loss as an inductor, measured Qu or not.
+  for (const CoilName& name : kCoilNames) {
+    const coil::WoundCoil& wound = coils.*name.coil;
+    if (wound && wound.figures.above_self_resonance) return AboveSelfResonanceLossLine(name.part);
+  }
   std::vector<std::string_view> unwound;
   for (const CoilName& name : kCoilNames) {
     const check::CoilInput& input = design.*name.input;
@@ -138,9 +167,10 @@ std::string NoLossesLine(const check::Design& design, const check::Coils& coils)
          " non si possono avvolgere; con i loro «Qu misurato» le perdite si calcolano";
 }
 
-std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils) {
+std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils,
+                                      std::string_view separator) {
   std::vector<std::string> warnings;
-  for (const CoilView& coil : CoilWarningsByCoil(design, coils)) {
+  for (const CoilView& coil : CoilWarningsByCoil(design, coils, separator)) {
     warnings.insert(warnings.end(), coil.warnings.begin(), coil.warnings.end());
   }
   return warnings;
@@ -154,8 +184,8 @@ BuildView BuildViewOf(const check::Design& design, const check::CheckReport& rep
   }
   view.capacitors =
       "Q di C1 " + Typed(design.q_c1, separator) + ", Q di C2 " + Typed(design.q_c2, separator);
-  view.warnings = CoilWarnings(design, report.coils);
-  const std::array<CoilView, 2> warned = CoilWarningsByCoil(design, report.coils);
+  view.warnings = CoilWarnings(design, report.coils, separator);
+  const std::array<CoilView, 2> warned = CoilWarningsByCoil(design, report.coils, separator);
   for (std::size_t c = 0; c < kCoilNames.size(); ++c) view.coils[c].warnings = warned[c].warnings;
   if (report.losses) {
     view.losses = FigureLines<check::Losses>(kLossFigures, *report.losses, separator);

@@ -11,6 +11,7 @@
 #include "check/check_report.h"
 #include "check/design.h"
 #include "coil/geometry.h"
+#include "coil/whole_turns.h"
 #include "views/figure_line.h"
 
 namespace brevanto {
@@ -35,11 +36,15 @@ struct BuildView {
 // Why a coil cannot be wound, as one Italian line.
 std::string_view CoilReasonLine(coil::CoilReason reason);
 
-// "3 spire, passo 5.68 mm" with the separator.
-std::string WholeTurnsText(const coil::WholeTurns& whole, std::string_view separator);
+// Whole turns for the target (nH) with the separator: "3 spire, passo 0,52 mm" when they
+// reach it, "2 spire serrate: al più 30,0 nH (−5,3 %)" or "3 spire, passo 5,25 mm: almeno
+// 35,2 nH (+11 %)" when they do not.
+std::string WholeTurnsText(const coil::WholeTurns& whole, double target_nh,
+                           std::string_view separator);
 
-// The warnings of docs/coil.md for the design's coils, each led by its part ("L: …").
-std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils);
+// The warnings of docs/coil.md for the design's coils, each naming its part.
+std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils,
+                                      std::string_view separator);
 
 // The warning that the RFC is capacitive at the harmonics, when it is: the harmonic figures
 // assume an ideal RFC.

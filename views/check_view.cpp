@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "check/match.h"
 #include "entry/field_names.h"
 
 #include "views/design_from_fields.h"
@@ -124,7 +125,9 @@ CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
 CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
   if (!view || !check::IsValidBand(band)) return view;
   view.band = band;
-  Analyse(view);
+  // Only the sweep depends on the band: the figures at f, the harmonics, the stress and the
+  // coils wound for the design stay as they are.
+  view.report.sweep = check::Sweep(view.design, band);
   return view;
 }
 

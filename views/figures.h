@@ -241,7 +241,8 @@ inline constexpr std::array<WholeTurnsPlace, 2> kWholeTurnsPlaces{{
     {&coil::CoilFigures::fewer_turns, "fewer_turns", "meno", "Spire intere, più strette"},
     {&coil::CoilFigures::more_turns, "more_turns", "piu", "Spire intere, più larghe"},
 }};
-inline constexpr std::array<Figure<coil::WholeTurns>, 2> kWholeTurnsFigures{{
+// The inductance is the one at that pitch: the target when it is reached.
+inline constexpr std::array<Figure<coil::WholeTurns>, 3> kWholeTurnsFigures{{
     {.value = [](const coil::WholeTurns& w) -> FigureValue {
        return std::optional(static_cast<double>(w.turns));
      },
@@ -251,10 +252,41 @@ inline constexpr std::array<Figure<coil::WholeTurns>, 2> kWholeTurnsFigures{{
      .json_key = "pitch_mm",
      .csv_column = "passo_{}_mm",
      .unit = "mm"},
+    {.value = [](const coil::WholeTurns& w) -> FigureValue { return std::optional(w.l_nh); },
+     .json_key = "l_nh",
+     .csv_column = "induttanza_{}_nh",
+     .unit = "nH"},
+}};
+
+// A coil's geometry as the check used it, repeated in the files beside its figures.
+inline constexpr std::array<Figure<coil::Geometry>, 3> kGeometryFigures{{
+    {.value = [](const coil::Geometry& g) -> FigureValue { return std::optional(g.wire); },
+     .json_key = "wire_mm_d"},
+    {.value = [](const coil::Geometry& g) -> FigureValue { return std::optional(g.former); },
+     .json_key = "former_mm"},
+    {.value = [](const coil::Geometry& g) -> FigureValue { return std::optional(g.pitch); },
+     .json_key = "pitch_mm"},
+}};
+
+// The supply current the RFC carries besides its RF current, at least Ic picco.
+inline constexpr std::array<Figure<check::ChokeSupply>, 3> kChokeSupplyFigures{{
+    {.value = [](const check::ChokeSupply& s) -> FigureValue { return std::optional(s.current); },
+     .name = "Corrente continua, almeno",
+     .unit = "A",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::ChokeSupply& s) -> FigureValue { return std::optional(s.density); },
+     .json_key = "dc_a_per_mm2",
+     .csv_column = "densita_continua_rfc_a_mm2",
+     .name = "Densità di corrente nel filo",
+     .unit = "A/mm²",
+     .kind = NumberKind::kResult},
+    {.value = [](const check::ChokeSupply& s) -> FigureValue { return std::optional(s.loss); },
+     .json_key = "dc_loss_w",
+     .csv_column = "perdita_continua_rfc_w"},
 }};
 
 // The power lost in each part at Po.
-inline constexpr std::array<Figure<check::Losses>, 7> kLossFigures{{
+inline constexpr std::array<Figure<check::Losses>, 8> kLossFigures{{
     {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.p_l); },
      .json_key = "p_l_w",
      .csv_column = "perdita_l_w",
@@ -265,6 +297,11 @@ inline constexpr std::array<Figure<check::Losses>, 7> kLossFigures{{
      .json_key = "p_rfc_w",
      .csv_column = "perdita_rfc_w",
      .name = "Perdita in RFC (componente RF)",
+     .unit = "W",
+     .kind = NumberKind::kResult},
+    // In the files with the RFC's other supply figures (kChokeSupplyFigures).
+    {.value = [](const check::Losses& p) -> FigureValue { return p.p_rfc_dc; },
+     .name = "Perdita in RFC (continua, almeno)",
      .unit = "W",
      .kind = NumberKind::kResult},
     {.value = [](const check::Losses& p) -> FigureValue { return std::optional(p.p_c1); },

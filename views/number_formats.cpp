@@ -249,6 +249,11 @@ std::string SignificantNumber(double value, std::string_view separator) {
   return FigureText(std::optional(value), separator);
 }
 
+std::string SignificantNumber(double value, int significant, std::string_view separator) {
+  return Finite(std::optional(value),
+                [&](double v) { return Significant(v, significant, separator); });
+}
+
 std::string FixedNumber(const std::optional<double>& value, int decimals,
                         std::string_view separator) {
   return value ? FixedNumber(*value, decimals, separator) : std::string(kAbsent);

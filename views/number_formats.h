@@ -68,4 +68,7 @@ std::string TypedNumber(std::string_view text, std::string_view separator);
 // Three significant digits, as kResult shows them.
 std::string SignificantNumber(double value, std::string_view separator);
 
+// So many significant digits, in the same plain or E form.
+std::string SignificantNumber(double value, int significant, std::string_view separator);
+
 }  // namespace brevanto

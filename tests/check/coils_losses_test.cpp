@@ -23,27 +23,60 @@ TEST(TypicalUse, CoilsAndLossesAtTenWatts) {
   const CheckReport r = Checked(testing::TypicalParallel());
   ASSERT_TRUE(r.coils.l && r.coils.rfc);
   const coil::CoilFigures& l = r.coils.l.figures;
-  EXPECT_TRUE(WithinMillionth(l.turns, 2.36993383));
-  EXPECT_TRUE(WithinMillionth(l.srf, 2069.24164));
-  EXPECT_TRUE(WithinMillionth(l.qu, 338.574828));
-  EXPECT_TRUE(WithinMillionth(l.r_ac, 0.0847123941));
-  ASSERT_TRUE(l.more_turns);
+  EXPECT_TRUE(WithinMillionth(l.turns, 2.33279156));
+  EXPECT_TRUE(WithinMillionth(l.srf, 2092.62960));
+  EXPECT_TRUE(WithinMillionth(l.qu, 344.418064));
+  EXPECT_TRUE(WithinMillionth(l.r_ac, 0.0832752033));
+  ASSERT_TRUE(l.fewer_turns && l.more_turns);
+  EXPECT_EQ(l.fewer_turns->reach, coil::WholeTurnsReach::kAtMost);
+  EXPECT_TRUE(WithinMillionth(l.fewer_turns->l_nh, 30.0329755));
   EXPECT_EQ(l.more_turns->turns, 3);
-  EXPECT_TRUE(WithinMillionth(l.more_turns->pitch, 5.6755444));
+  EXPECT_EQ(l.more_turns->reach, coil::WholeTurnsReach::kAtLeast);
+  EXPECT_TRUE(WithinMillionth(l.more_turns->pitch, 5.24945278));
+  EXPECT_TRUE(WithinMillionth(l.more_turns->l_nh, 35.2090814));
   const coil::CoilFigures& rfc = r.coils.rfc.figures;
-  EXPECT_TRUE(WithinMillionth(rfc.turns, 2.97357862));
-  EXPECT_TRUE(WithinMillionth(rfc.srf, 2128.78466));
-  EXPECT_TRUE(WithinMillionth(rfc.r_ac, 0.473039241));
+  EXPECT_TRUE(WithinMillionth(rfc.turns, 2.97402323));
+  EXPECT_TRUE(WithinMillionth(rfc.srf, 2128.54653));
+  EXPECT_TRUE(WithinMillionth(rfc.r_ac, 0.473114158));
 
   ASSERT_TRUE(r.losses);
   const Losses& p = *r.losses;
-  EXPECT_TRUE(WithinMillionth(p.p_l, 0.236363319));
-  EXPECT_TRUE(WithinMillionth(p.p_rfc, 0.0174528524));
+  EXPECT_TRUE(WithinMillionth(p.p_l, 0.23235329));
+  EXPECT_TRUE(WithinMillionth(p.p_rfc, 0.0174556165));
   EXPECT_TRUE(WithinMillionth(p.p_c1, 0.0664619046));
   EXPECT_TRUE(WithinMillionth(p.p_c2, 0.0500486685));
-  EXPECT_TRUE(WithinMillionth(p.total, 0.370326744));
-  EXPECT_TRUE(WithinMillionth(p.efficiency, 0.964289771));
-  EXPECT_TRUE(WithinMillionth(p.insertion_loss_db, 0.157924402));
+  EXPECT_TRUE(WithinMillionth(p.total, 0.366319479));
+  EXPECT_TRUE(WithinMillionth(p.efficiency, 0.964662532));
+  EXPECT_TRUE(WithinMillionth(p.insertion_loss_db, 0.156245892));
+
+  // The supply current through the RFC, at least Ic picco: beside the RF loss, not in the
+  // total.
+  ASSERT_TRUE(r.coils.rfc_supply);
+  const ChokeSupply& dc = *r.coils.rfc_supply;
+  EXPECT_TRUE(WithinMillionth(dc.current, 2.2133926));
+  EXPECT_TRUE(WithinMillionth(dc.r_dc, 0.00369411797));
+  EXPECT_TRUE(WithinMillionth(dc.loss, 0.0180978786));
+  EXPECT_NEAR(dc.density, 11.2727, 0.5e-4);  // A/mm², given to six digits
+  EXPECT_EQ(p.p_rfc_dc, dc.loss);
+}
+
+// An RFC of 30 µH of 0.3 mm wire close-wound on 4 mm resonates near 42 MHz: at 144 MHz it is
+// capacitive, so it has no loss as an inductor, measured Qu or not, and the losses are not given.
+TEST(SelfResonance, ACoilAboveItHasNoLoss) {
+  Design d = testing::TypicalParallel();
+  d.rfc = 30000;
+  d.rfc_coil.geometry = {0.3, 4, 0.3};
+  for (const std::optional<double> qu : {std::optional<double>{}, std::optional<double>{100}}) {
+    d.rfc_coil.qu = qu;
+    const CheckReport r = Checked(d);
+    ASSERT_TRUE(r.coils.rfc);
+    EXPECT_TRUE(r.coils.rfc.figures.above_self_resonance);
+    ASSERT_TRUE(r.coils.rfc.figures.srf);
+    EXPECT_NEAR(*r.coils.rfc.figures.srf, 41.9, 0.5);
+    EXPECT_FALSE(LossResistance(r.coils.rfc, d.rfc_coil, d.f, d.rfc));
+    EXPECT_FALSE(r.losses);
+    EXPECT_TRUE(r.coils.rfc_supply);  // its wire still carries the supply current
+  }
 }
 
 // The coils belong to the parts, not to the power: without Po they stay, the losses go.
@@ -54,6 +87,7 @@ TEST(TypicalUse, WithoutPoCoilsButNoLosses) {
   EXPECT_TRUE(r.coils.l && r.coils.rfc);
   EXPECT_FALSE(r.stress);
   EXPECT_FALSE(r.losses);
+  EXPECT_FALSE(r.coils.rfc_supply);
 }
 
 // With XL = 28.68148429 ohm and the typical use's 1.67038 A through L, a typed Qu of 100
@@ -65,7 +99,7 @@ TEST(TypedQu, TheLossOfLUsesIt) {
   ASSERT_TRUE(r.losses && r.stress);
   const double il2 = r.stress->il_rms * r.stress->il_rms;
   EXPECT_TRUE(WithinMillionth(r.losses->p_l, il2 * 28.68148429 / 100));
-  EXPECT_TRUE(WithinMillionth(r.losses->p_rfc, 0.0174528524));
+  EXPECT_TRUE(WithinMillionth(r.losses->p_rfc, 0.0174556165));
   EXPECT_TRUE(WithinMillionth(r.losses->p_c1, 0.0664619046));
 }
 
@@ -80,12 +114,12 @@ TEST(TypedQu, StandsInForACoilThatCannotBeWound) {
   EXPECT_FALSE(without_qu.losses);
   ASSERT_TRUE(without_qu.stress);  // the rest of the check goes on
 
-  d.l_coil.qu = 338.574828;
+  d.l_coil.qu = 344.418064;
   const CheckReport with_qu = Checked(d);
   EXPECT_FALSE(with_qu.coils.l);
   ASSERT_TRUE(with_qu.losses);
-  EXPECT_TRUE(WithinMillionth(with_qu.losses->p_l, 0.236363319));
-  EXPECT_TRUE(WithinMillionth(with_qu.losses->total, 0.370326744));
+  EXPECT_TRUE(WithinMillionth(with_qu.losses->p_l, 0.23235329));
+  EXPECT_TRUE(WithinMillionth(with_qu.losses->total, 0.366319479));
 }
 
 TEST(CapacitorQ, SetsTheCapacitorsLossesAndMustBePositive) {

@@ -28,11 +28,13 @@ const std::string kHeader =
     "attenuazione_2f_db,attenuazione_3f_db,vc1_picco_v,vc2_picco_v,vl_picco_v,il_eff_a,"
     "ic2_eff_a,irfc_eff_a,vce_picco_v,ic_picco_a,motivo_bobina_l,spire_l,lunghezza_l_mm,"
     "lunghezza_sul_filo_l_mm,lunghezza_filo_l_mm,capacita_propria_l_pf,autorisonanza_l_mhz,"
-    "rac_l_ohm,q_vuoto_l,q_eff_l,spire_meno_l,passo_meno_l_mm,spire_piu_l,passo_piu_l_mm,"
-    "motivo_bobina_rfc,spire_rfc,lunghezza_rfc_mm,lunghezza_sul_filo_rfc_mm,"
-    "lunghezza_filo_rfc_mm,capacita_propria_rfc_pf,autorisonanza_rfc_mhz,rac_rfc_ohm,"
-    "q_vuoto_rfc,q_eff_rfc,spire_meno_rfc,passo_meno_rfc_mm,spire_piu_rfc,passo_piu_rfc_mm,"
-    "perdita_l_w,perdita_rfc_w,perdita_c1_w,perdita_c2_w,perdita_totale_w,rendimento,"
+    "rac_l_ohm,q_vuoto_l,q_eff_l,spire_meno_l,passo_meno_l_mm,induttanza_meno_l_nh,"
+    "spire_piu_l,passo_piu_l_mm,induttanza_piu_l_nh,motivo_bobina_rfc,spire_rfc,"
+    "lunghezza_rfc_mm,lunghezza_sul_filo_rfc_mm,lunghezza_filo_rfc_mm,capacita_propria_rfc_pf,"
+    "autorisonanza_rfc_mhz,rac_rfc_ohm,q_vuoto_rfc,q_eff_rfc,spire_meno_rfc,passo_meno_rfc_mm,"
+    "induttanza_meno_rfc_nh,spire_piu_rfc,passo_piu_rfc_mm,induttanza_piu_rfc_nh,"
+    "densita_continua_rfc_a_mm2,perdita_continua_rfc_w,perdita_l_w,perdita_rfc_w,perdita_c1_w,"
+    "perdita_c2_w,perdita_totale_w,rendimento,"
     "perdita_inserzione_db\r\n";
 
 // Columns in any order, some left out; a quoted cell; LF and CRLF line ends.
@@ -61,7 +63,7 @@ TEST(CsvBatch, EveryRowGetsItsLine) {
   ASSERT_EQ(run.out.rfind(kHeader, 0), 0u) << run.out;
   const std::vector<CsvRecord> rows = ReadCsv(run.out);
   ASSERT_EQ(rows.size(), 7u);
-  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 89u) << row.line;
+  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 95u) << row.line;
 
   struct RowCase {
     std::size_t row;

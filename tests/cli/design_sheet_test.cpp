@@ -39,7 +39,7 @@ TEST(DesignSheet, SecondPageBuildsThePartsAsGiven) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string text = PdfText(path);
   for (const char* expected :
-       {"Realizzazione dei componenti", "passo 3", "2,62", "Q di C1 500, Q di C2 1000",
+       {"Realizzazione dei componenti", "passo 3", "2,54", "Q di C1 500, Q di C2 1000",
         "Perdite a Po = 10 W", "Precisione dell'induttanza"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }

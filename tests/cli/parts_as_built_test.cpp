@@ -40,30 +40,48 @@ TEST(PartsAsBuilt, TypicalUseCoilsAndLosses) {
     const char* key;
     double want;
   } kFigures[] = {
-      {l, "turns", 2.36993383},
-      {l, "length_mm", 4.73986765},
-      {l, "wire_mm", 52.3326583},
-      {l, "c_self_pf", 0.213652197},
-      {l, "srf_mhz", 2069.24164},
-      {l, "r_ac_ohm", 0.0847123941},
-      {l, "qu", 338.574828},
-      {l, "q_eff", 336.935155},
-      {rfc, "turns", 2.97357862},
-      {rfc, "srf_mhz", 2128.78466},
-      {rfc, "qu", 81.4807074},
-      {losses, "p_l_w", 0.236363319},
-      {losses, "p_rfc_w", 0.0174528524},
+      {l, "wire_mm_d", 1.0},
+      {l, "former_mm", 6},
+      {l, "pitch_mm", 2.0},
+      {l, "turns", 2.33279156},
+      {l, "length_mm", 4.66558312},
+      {l, "wire_mm", 51.5124862},
+      {l, "c_self_pf", 0.213721546},
+      {l, "srf_mhz", 2092.62960},
+      {l, "r_ac_ohm", 0.0832752033},
+      {l, "qu", 344.418064},
+      {l, "q_eff", 342.787168},
+      {rfc, "pitch_mm", 0.5},
+      {rfc, "turns", 2.97402323},
+      {rfc, "srf_mhz", 2128.54653},
+      {rfc, "qu", 81.4678050},
+      {rfc, "dc_loss_w", 0.0180978786},
+      {losses, "p_l_w", 0.23235329},
+      {losses, "p_rfc_w", 0.0174556165},
       {losses, "p_c1_w", 0.0664619046},
       {losses, "p_c2_w", 0.0500486685},
-      {losses, "total_w", 0.370326744},
-      {losses, "efficiency", 0.964289771},
-      {losses, "insertion_loss_db", 0.157924402},
+      {losses, "total_w", 0.366319479},
+      {losses, "efficiency", 0.964662532},
+      {losses, "insertion_loss_db", 0.156245892},
   };
   for (const auto& figure : kFigures)
     ExpectNear(figure.object[figure.key], figure.want, figure.key);
-  EXPECT_TRUE(l["fewer_turns"].isNull());
-  EXPECT_EQ(l["more_turns"]["turns"].toInt(), 3);
-  ExpectNear(l["more_turns"]["pitch_mm"], 5.6755444, "3 turns' pitch");
+  EXPECT_NEAR(rfc["dc_a_per_mm2"].toDouble(), 11.2727, 0.5e-4);
+  EXPECT_FALSE(l.contains("dc_loss_w"));  // the supply current flows through the RFC only
+  // Neither whole-turn coil reaches 31.7 nH: each says what it gives at its pitch.
+  const struct {
+    const char* key;
+    int turns;
+    double pitch, l_nh;
+  } kWhole[] = {{"fewer_turns", 2, 1.0, 30.0329755}, {"more_turns", 3, 5.24945278, 35.2090814}};
+  for (const auto& w : kWhole) {
+    const QJsonObject whole = l[w.key].toObject();
+    EXPECT_EQ(whole.keys(), (QStringList{"l_nh", "pitch_mm", "turns"})) << w.key;
+    EXPECT_EQ(whole["turns"].toInt(), w.turns) << w.key;
+    ExpectNear(whole["pitch_mm"], w.pitch, w.key);
+    ExpectNear(whole["l_nh"], w.l_nh, w.key);
+  }
+  ExpectNear(rfc["more_turns"]["l_nh"], 42.6, "the RFC's 3 turns reach it");
 }
 
 // A measured Qu sets L's resistance, w·L·0.001/Qu, and so its loss; a capacitor's Q
@@ -73,14 +91,18 @@ TEST(PartsAsBuilt, TypedQualitiesTakeEffect) {
   const QJsonObject l = check["coils"]["l"].toObject();
   EXPECT_EQ(l["qu"].toDouble(), 200);
   ExpectNear(l["r_ac_ohm"], 28.68148429 / 200, "Rac from Qu");
-  ExpectNear(check["losses"]["p_l_w"], 0.236363319 * 338.574828 / 200, "P_L at Qu 200");
+  ExpectNear(check["losses"]["p_l_w"], 0.23235329 * 344.418064 / 200, "P_L at Qu 200");
   ExpectNear(check["losses"]["p_c1_w"], 2 * 0.0664619046, "P_C1 at Q 500");
 }
 
-// A target the geometry cannot wind gives the reason, and the check goes on.
+// A target the geometry cannot wind gives the reason beside the geometry, and the check goes
+// on.
 TEST(PartsAsBuilt, CoilThatCannotBeWound) {
   const QJsonObject check = Check(kTypical + QStringList{"--supporto-l", "60", "--passo-l", "10"});
-  EXPECT_EQ(check["coils"]["l"].toObject().keys(), QStringList{"reason"});
+  EXPECT_EQ(check["coils"]["l"].toObject().keys(),
+            (QStringList{"former_mm", "pitch_mm", "reason", "wire_mm_d"}));
+  EXPECT_EQ(check["coils"]["l"]["reason"].toString().toStdString(),
+            "Meno di una spira: scegliere un supporto più piccolo");
   EXPECT_TRUE(check["coils"]["rfc"]["turns"].isDouble());
   EXPECT_FALSE(check.contains("losses"));
   EXPECT_TRUE(check["stress"].isObject());
@@ -113,10 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--filo-rfc", "0.8"},
                 "--passo-rfc: Passo (RFC) non può essere minore del diametro del filo: le "
                 "spire si sovrapporrebbero"},
-        Refused{"pitch_a_turn",
-                {"--passo-l", "30"},
-                "--passo-l: Passo (L) deve essere minore della circonferenza di una spira, "
-                "π·(Ø supporto + Ø filo)"},
+        Refused{"pitch_above_mean_diameter",
+                {"--passo-l", "21.99"},
+                "--passo-l: Passo (L) non può superare il diametro medio della spira, Ø "
+                "supporto + Ø filo: oltre, l'avvolgimento non è più un solenoide"},
+        Refused{"pitch_zero",
+                {"--passo-rfc", "0"},
+                "--passo-rfc: Passo (RFC) deve essere maggiore di 0"},
         Refused{"qu", {"--qu-rfc=0"}, "--qu-rfc: Qu misurato (RFC) deve essere maggiore di 0"},
         Refused{"capacitor_q", {"--q-c2", "-1000"}, "--q-c2: Q di C2 deve essere maggiore di 0"},
         Refused{"comma",

@@ -71,13 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
              " 144,0 4,082 − j2,390 4,090 + j2,402 0,0017 55,31 1,003 0,00",
              " 148,0 3,324 − j0,204 4,032 + j2,433 0,3043 10,33 1,875 0,42",
              " C1 blocca anche la continua: la sua tensione di lavoro deve essere almeno pari",
-             // The parts as built, with their warning and what they are worth.
+             // The parts as built, and what they are worth: no whole-turn L reaches 31.7 nH.
              "\nBobine\n", " L = 31,7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm",
-             " Spire 2,37", " Autorisonanza (SRF) 2069,2 MHz",
-             " Spire intere, più larghe 3 spire, passo 5,68 mm", " L: Spire molto spaziate",
-             " Precisione dell'induttanza", "\nPerdite a Po 10 W (Q di C1 1000, Q di C2 1000)\n",
-             " Perdita totale 0,370 W", " Rendimento della rete 96,43 %"},
-            {"Modello serie:", "E+0", "E-0", "42.6", "inf", "nan"}},
+             " Spire 2,33", " Autorisonanza (SRF) 2092,6 MHz",
+             " Spire intere, più strette 2 spire serrate: al più 30,0 nH (−5,3 %)",
+             " Spire intere, più larghe 3 spire, passo 5,25 mm: almeno 35,2 nH (+11 %)",
+             " Spire intere, più larghe 3 spire, passo 0,52 mm",
+             " Corrente continua, almeno 2,21 A", " Densità di corrente nel filo 11,3 A/mm²",
+             " Precisione dell'induttanza: l'integrale",
+             "\nPerdite a Po 10 W (Q di C1 1000, Q di C2 1000)\n", " Perdita totale 0,366 W",
+             " Perdita in RFC (continua, almeno) 0,0181 W", " Rendimento della rete 96,47 %"},
+            {"Modello serie:", "E+0", "E-0", "42.6", "inf", "nan", "Rosa", "autorisonanza a f"}},
         ReportCase{
             "point_locale",
             kTypical,
@@ -89,8 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"--serie", "--f", "144", "--rl", "2.99", "--xl", "2.74", "--banda", "140:148:3"},
             "C.UTF-8",
             {" L 22.9 nH", " C1 62.1 pF", " 2f 288.0 MHz 29.98 dB",
-             "Modello serie: alle frequenze diverse da f, XL è trattata come un'induttanza"},
-            {"Sollecitazioni", "Vce picco", "Perdite"}},
+             "Modello serie: alle frequenze diverse da f, XL è trattata come un'induttanza",
+             // Without Po the losses' heading still stands, with the reason.
+             "\nPerdite a Po (Q di C1 1000, Q di C2 1000)\n Per le sollecitazioni dei componenti "
+             "indicare la potenza d'uscita Po con\n l'opzione --po\n"},
+            {"Sollecitazioni", "Vce picco", "Perdita totale"}},
         // A band far beyond what the network can be evaluated at: every figure absent.
         ReportCase{"absent_figures_are_dashes",
                    {"--f", "144", "--rl", "5.5", "--cl", "-118", "--banda", "1e-300:1e307:3"},

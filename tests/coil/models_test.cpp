@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 
-#include "coil/inductance.h"
 #include "coil/resistance.h"
 #include "coil/self_resonance.h"
 

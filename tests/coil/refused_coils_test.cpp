@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "coil/coil.h"
+#include "coil/inductance.h"
 #include "support/coil_figures.h"
 
 namespace brevanto::coil {
@@ -23,9 +24,6 @@ struct RefusedGeometry {
   friend void PrintTo(const RefusedGeometry& c, std::ostream* os) { *os << c.name; }
 };
 
-// π·(Di + d) for d = 1, Di = 6, as the rule computes it.
-const double kTurnOfSeven = 3.14159265358979 * 7;
-
 const RefusedGeometry kRefused[] = {
     {"wire_zero", {0, 6, 2}, InputRule::kWireNotPositive},
     {"wire_negative", {-1, 6, 2}, InputRule::kWireNotPositive},
@@ -36,11 +34,12 @@ const RefusedGeometry kRefused[] = {
     {"former_infinite", {1, kInf, 2}, InputRule::kFormerNotPositive},
     {"wire_and_former_zero_names_the_wire", {0, 0, 2}, InputRule::kWireNotPositive},
     {"pitch_below_wire", {1, 6, 0.999}, InputRule::kPitchBelowWire},
-    {"pitch_zero", {1, 6, 0}, InputRule::kPitchBelowWire},
-    {"pitch_not_a_number", {1, 6, kNan}, InputRule::kPitchBelowWire},
-    {"pitch_one_turn", {1, 6, kTurnOfSeven}, InputRule::kPitchNotBelowTurn},
-    {"pitch_beyond_one_turn", {1, 6, 30}, InputRule::kPitchNotBelowTurn},
-    {"pitch_infinite", {1, 6, kInf}, InputRule::kPitchNotBelowTurn},
+    {"pitch_zero", {1, 6, 0}, InputRule::kPitchNotPositive},
+    {"pitch_negative", {1, 6, -2}, InputRule::kPitchNotPositive},
+    {"pitch_not_a_number", {1, 6, kNan}, InputRule::kPitchNotPositive},
+    {"pitch_above_mean_diameter", {1, 6, std::nextafter(7.0, 8.0)}, InputRule::kPitchAboveDiameter},
+    {"pitch_of_a_whole_turn", {1, 6, 21.99}, InputRule::kPitchAboveDiameter},
+    {"pitch_infinite", {1, 6, kInf}, InputRule::kPitchAboveDiameter},
 };
 
 class RefusedGeometryTest : public ::testing::TestWithParam<RefusedGeometry> {};
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Coil, RefusedGeometryTest, ::testing::ValuesIn(kRefused
 
 TEST(CheckGeometry, KeepsTheRulesAtTheirEdges) {
   EXPECT_EQ(CheckGeometry({1, 6, 1}), InputRule::kKept);  // close-wound, p = d
-  EXPECT_EQ(CheckGeometry({1, 6, std::nextafter(kTurnOfSeven, 0.0)}), InputRule::kKept);
+  EXPECT_EQ(CheckGeometry({1, 6, 7}), InputRule::kKept);  // p = D
   EXPECT_EQ(CheckGeometry({1.0, 6, 2.0}), InputRule::kKept);
 }
 
@@ -86,7 +85,7 @@ TEST(WindCoil, ATargetThatCannotBeWoundGivesItsReason) {
       // One turn on 6 mm is already several nH.
       {"less_than_one_turn", {1.0, 6, 2.0}, 1, CoilReason::kLessThanOneTurn},
       {"less_than_one_turn_large_former", {2, 100, 2}, 31.7, CoilReason::kLessThanOneTurn},
-      {"beyond_a_billion_turns", {1.0, 6, 2.0}, 1e15, CoilReason::kOutOfRange},
+      {"beyond_ten_thousand_turns", {1.0, 6, 2.0}, 1e15, CoilReason::kOutOfRange},
   };
   for (const Unwound& c : cases) {
     const WoundCoil coil = WindCoil(c.geometry, c.target, 144, std::nullopt);
@@ -95,21 +94,35 @@ TEST(WindCoil, ATargetThatCannotBeWoundGivesItsReason) {
   }
 }
 
-// One turn of 1 mm wire on 6 mm at a 2 mm pitch is 9.04 nH, two turns 24.98 nH, and two
-// turns spread to a pitch of D = 7 mm still 20.3 nH.
+// One turn of 1 mm wire on 6 mm at a 2 mm pitch is 8.93307199 nH. Between one and two turns
+// the single whole turn is offered close-wound, which is as far as it goes: one turn hardly
+// changes as it is spread.
 TEST(WindCoil, FromOneTurnUp) {
-  const WoundCoil one = WindCoil({1.0, 6, 2.0}, 9.03673888, 144, std::nullopt);
+  const WoundCoil one = WindCoil({1.0, 6, 2.0}, 8.93307199, 144, std::nullopt);
   ASSERT_TRUE(one);
   EXPECT_NEAR(one.figures.turns, 1, 1e-8);
-  EXPECT_EQ(WindCoil({1.0, 6, 2.0}, 9.03, 144, std::nullopt).reason, CoilReason::kLessThanOneTurn);
+  EXPECT_EQ(WindCoil({1.0, 6, 2.0}, 8.93, 144, std::nullopt).reason, CoilReason::kLessThanOneTurn);
   const WoundCoil between = WindCoil({1.0, 6, 2.0}, 22, 144, std::nullopt);
   ASSERT_TRUE(between);
   EXPECT_GT(between.figures.turns, 1);
   EXPECT_LT(between.figures.turns, 2);
-  EXPECT_FALSE(between.figures.fewer_turns);  // a single whole turn is not offered
-  ASSERT_TRUE(between.figures.more_turns);
+  ASSERT_TRUE(between.figures.fewer_turns && between.figures.more_turns);
+  const WholeTurns& single = *between.figures.fewer_turns;
+  EXPECT_EQ(single.turns, 1);
+  EXPECT_EQ(single.reach, WholeTurnsReach::kAtMost);
+  EXPECT_EQ(single.pitch, 1.0);
+  EXPECT_LT(single.l_nh, 22);
   EXPECT_EQ(between.figures.more_turns->turns, 2);
-  EXPECT_GT(between.figures.more_turns->pitch, 2);
+}
+
+// A whole number of turns has no whole-turn alternatives.
+TEST(WindCoil, WholeTurnsOnlyForAFractionOfATurn) {
+  const std::optional<double> one = Inductance({1.0, 6, 2.0}, 1);
+  ASSERT_TRUE(one);
+  const WoundCoil coil = WindCoil({1.0, 6, 2.0}, *one, 144, std::nullopt);
+  ASSERT_TRUE(coil);
+  EXPECT_EQ(coil.figures.turns, 1);
+  EXPECT_FALSE(coil.figures.fewer_turns || coil.figures.more_turns);
 }
 
 struct Extreme {
@@ -129,7 +142,7 @@ TEST(WindCoil, AtTheEdgesOfTheDoubleRangeEveryFigureIsFiniteOrAbsent) {
       {"huge_target", {1.0, 6, 2.0}, 1e12, 144},
       {"tiny_target_on_tiny_coil", {1e-6, 1e-6, 1e-6}, 1e-9, 144},
       {"thin_wire_on_wide_former", {0.001, 1000, 0.001}, 1e6, 144},
-      {"widest_pitch", {1, 6, 21.99}, 1e4, 144},
+      {"widest_pitch", {1, 6, 7}, 1e4, 144},
       {"f_zero", {1.0, 6, 2.0}, 31.7, 0},
       {"f_negative", {1.0, 6, 2.0}, 31.7, -144},
       {"f_huge", {1.0, 6, 2.0}, 31.7, 1e300},

@@ -800,8 +800,8 @@ void CheckWindowTest::sheetFromWindow() {
         "−31,3", "10,5", "55,31", "56,3", "0,192", "41,68", "30,70",
         "da 140,0 a 148,0 MHz, 5 punti", "Perdita di ritorno [dB]",
         // The second page: the parts as built.
-        "Realizzazione dei componenti", "3 spire, passo 5,68 mm", "Perdite a Po = 10 W", "96,43",
-        "L: Spire molto spaziate", "Precisione dell'induttanza", "Medhurst"}) {
+        "Realizzazione dei componenti", "3 spire, passo 5,25 mm: almeno 35,2 nH (+11 %)",
+        "Perdite a Po = 10 W", "96,47", "Precisione dell'induttanza", "Medhurst"}) {
     QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
 }
@@ -824,7 +824,7 @@ void CheckWindowTest::sheetMarksResultsOfOtherTexts() {
   QCOMPARE(text.count(QStringLiteral("da ricalcolare")), 4);
 }
 
-// The coils as wound and the losses at Po, in the locale's format, with the warning and
+// The coils as wound and the losses at Po, in the locale's format, with no warning and with
 // the accuracy notes; without Po the losses give way to the stress table's line.
 void CheckWindowTest::buildFigures_data() {
   QTest::addColumn<QString>("table");
@@ -836,22 +836,25 @@ void CheckWindowTest::buildFigures_data() {
     int row;
     const char* text;
   } kRows[] = {
-      {"L turns", "coil_l", 0, "2,37"},
-      {"L over the wire", "coil_l", 1, "5,74"},
-      {"L wire", "coil_l", 2, "52,3"},
+      {"L turns", "coil_l", 0, "2,33"},
+      {"L over the wire", "coil_l", 1, "5,67"},
+      {"L wire", "coil_l", 2, "51,5"},
       {"L self-capacitance", "coil_l", 3, "0,214"},
-      {"L SRF", "coil_l", 4, "2069,2"},
-      {"L Qu", "coil_l", 5, "339"},
-      {"L Qeff", "coil_l", 6, "337"},
-      {"L fewer turns", "coil_l", 7, "—"},
-      {"L more turns", "coil_l", 8, "3 spire, passo 5,68 mm"},
+      {"L SRF", "coil_l", 4, "2092,6"},
+      {"L Qu", "coil_l", 5, "344"},
+      {"L Qeff", "coil_l", 6, "343"},
+      {"L fewer turns", "coil_l", 7, "2 spire serrate: al più 30,0 nH (−5,3 %)"},
+      {"L more turns", "coil_l", 8, "3 spire, passo 5,25 mm: almeno 35,2 nH (+11 %)"},
       {"RFC Qu", "coil_rfc", 5, "81"},
       {"RFC more turns", "coil_rfc", 8, "3 spire, passo 0,52 mm"},
-      {"loss in L", "losses", 0, "0,236"},
+      {"RFC supply current", "coil_rfc", 9, "2,21"},
+      {"RFC current density", "coil_rfc", 10, "11,3"},
+      {"loss in L", "losses", 0, "0,232"},
       {"loss in RFC", "losses", 1, "0,0175"},
-      {"total loss", "losses", 4, "0,370"},
-      {"efficiency", "losses", 5, "96,43"},
-      {"insertion loss", "losses", 6, "0,16"},
+      {"DC loss in RFC", "losses", 2, "0,0181"},
+      {"total loss", "losses", 5, "0,366"},
+      {"efficiency", "losses", 6, "96,47"},
+      {"insertion loss", "losses", 7, "0,16"},
   };
   for (const auto& row : kRows) QTest::newRow(row.name) << row.table << row.row << row.text;
 }
@@ -863,8 +866,7 @@ void CheckWindowTest::buildFigures() {
   TypicalUse();
   Opener()->OpenCheck();
   QCOMPARE(Cell(table, row), text);
-  QCOMPARE(InCheck<QLabel>("warnings_l")->text().section(':', 0, 1),
-           QStringLiteral("L: Spire molto spaziate"));
+  QCOMPARE(InCheck<QLabel>("warnings_l")->text(), QString());  // none for the typical use
   bool accuracy_shown = false;
   for (const QLabel* label : Check()->findChildren<QLabel*>()) {
     accuracy_shown = accuracy_shown || label->text().startsWith("Precisione dell'induttanza");
@@ -893,11 +895,12 @@ void CheckWindowTest::buildRefused_data() {
       << "0.5"
       << "buildMessage0"
       << "Passo (L) non può essere minore del diametro del filo: le spire si sovrapporrebbero";
-  QTest::newRow("pitch a turn") << "passo_rfc"
-                                << "15"
-                                << "buildMessage1"
-                                << "Passo (RFC) deve essere minore della circonferenza di una "
-                                   "spira, π·(Ø supporto + Ø filo)";
+  QTest::newRow("pitch above D") << "passo_rfc"
+                                 << "4.6"
+                                 << "buildMessage1"
+                                 << "Passo (RFC) non può superare il diametro medio della spira, "
+                                    "Ø supporto + Ø filo: oltre, l'avvolgimento non è più un "
+                                    "solenoide";
   QTest::newRow("typed Qu") << "qu_rfc"
                             << "-3"
                             << "buildMessage1"
@@ -927,13 +930,13 @@ void CheckWindowTest::buildRefused() {
   const QString before = InCheck<QLineEdit>(box)->text();
   PasteBand(box, text);
   QCOMPARE(InCheck<QLabel>(line)->text(), message);
-  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,37"));
-  QCOMPARE(Cell("losses", 4), QStringLiteral("0,370"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,33"));
+  QCOMPARE(Cell("losses", 5), QStringLiteral("0,366"));
   PasteBand(box, before);
   QCOMPARE(InCheck<QLabel>(line)->text(), QString());
   // A spread L: fewer turns of wider pitch, in force at once.
   PasteBand("passo_l", "3");
-  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,62"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,54"));
 }
 
 // The boxes' last good texts and the window's size come back in the next run; Form1 keeps
@@ -954,7 +957,7 @@ void CheckWindowTest::buildKeptBetweenRuns() {
   QCOMPARE(InCheck<QLineEdit>("passo_l")->text(), QStringLiteral("3"));
   QCOMPARE(InCheck<QLineEdit>("qu_rfc")->text(), QStringLiteral("120"));
   QCOMPARE(InCheck<QLineEdit>("passo_rfc")->text(), QStringLiteral("0.5"));
-  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,62"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,54"));
   QCOMPARE(Cell("coil_rfc", 5), QStringLiteral("120"));
   QCOMPARE(Check()->size(), QSize(1000, 720));
 
@@ -1155,7 +1158,7 @@ void CheckWindowTest::sheetFromMainWindowBuildsAsTyped() {
   Opener()->SaveSheet();
   const QString text = PdfText(dialogs_.path);
   QVERIFY(text.contains(QStringLiteral("passo 3")));
-  QVERIFY(text.contains(QStringLiteral("2,62")));
+  QVERIFY(text.contains(QStringLiteral("2,54")));
 }
 
 // Tab moves along each row of boxes of the parts as built, as they stand on the page.
@@ -1216,8 +1219,8 @@ void CheckWindowTest::buildRefusedGreysWhatItFeeds_data() {
   QTest::newRow("one box of each coil")
       << QStringList{"filo_l=0", "passo_rfc=15"} << QStringList{"coil_l", "coil_rfc", "losses"}
       << QStringList{"Ø filo (L) deve essere maggiore di 0",
-                     "Passo (RFC) deve essere minore della circonferenza di una spira, π·(Ø "
-                     "supporto + Ø filo)"}
+                     "Passo (RFC) non può superare il diametro medio della spira, Ø supporto + "
+                     "Ø filo: oltre, l'avvolgimento non è più un solenoide"}
       << 1;
   QTest::newRow("two boxes of L")
       << QStringList{"filo_l=0", "supporto_l=x"} << QStringList{"coil_l", "losses"}
@@ -1283,7 +1286,7 @@ void CheckWindowTest::keptTextRefusedGivesWay() {
   QCOMPARE(InCheck<QLabel>("buildMessage1")->text(),
            QStringLiteral("Qu misurato (RFC): il valore salvato non era valido, la casella torna "
                           "vuota"));
-  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,37"));
+  QCOMPARE(Cell("coil_l", 0), QStringLiteral("2,33"));
   QVERIFY(InCheck<QAbstractButton>("saveSheet")->isEnabled());
   PasteBand("passo_l", "2.0");
   QCOMPARE(InCheck<QLabel>("buildMessage0")->text(), QString());
@@ -1347,8 +1350,8 @@ void CheckWindowTest::rfcWarningOnBothPages() {
 }
 
 // Page 2 as it is laid out: each coil's warnings under its own table, the two tables level
-// whatever their headings, the losses as wide as a coil's table, "—" explained where it
-// shows.
+// whatever their headings, the losses as wide as a coil's table, no note for a "—" that does
+// not show.
 void CheckWindowTest::buildPageLayout() {
   TypicalUse();
   Opener()->OpenCheck();
@@ -1363,28 +1366,26 @@ void CheckWindowTest::buildPageLayout() {
   auto* page = InCheck<QWidget>("build");
   auto top_of = [page](const QWidget* widget) { return widget->mapTo(page, QPoint(0, 0)); };
   QCOMPARE(top_of(l_table).y(), top_of(rfc_table).y());
-  auto* warnings = InCheck<QLabel>("warnings_l");
+  // 0.4 mm wire is too thin for the RFC's supply current: the warning stands under its table.
+  PasteBand("filo_rfc", "0.4");
+  PasteBand("passo_rfc", "0.4");
+  QApplication::processEvents();
+  auto* warnings = InCheck<QLabel>("warnings_rfc");
   QVERIFY(warnings->isVisible());
-  QCOMPARE(top_of(warnings).x(), top_of(l_table).x());
-  QVERIFY(top_of(warnings).y() >= top_of(l_table).y() + l_table->height());
-  QVERIFY(!InCheck<QLabel>("warnings_rfc")->isVisible());
+  QVERIFY(warnings->text().startsWith(QStringLiteral("Il filo della RFC porta almeno")));
+  QCOMPARE(top_of(warnings).x(), top_of(rfc_table).x());
+  QVERIFY(top_of(warnings).y() >= top_of(rfc_table).y() + rfc_table->height());
+  QVERIFY(!InCheck<QLabel>("warnings_l")->isVisible());
   auto* losses = InCheck<QTableWidget>("losses");
   QCOMPARE(losses->width(), l_table->width());
   QCOMPARE(top_of(losses).x(), top_of(l_table).x());
-  // L's fewer whole turns show "—" (2 close-wound turns give less than 31.7 nH), and so
-  // does one row of the RFC's: one note says why, under both tables.
-  QCOMPARE(Cell("coil_l", 7), QStringLiteral("—"));
-  QVERIFY(Cell("coil_rfc", 7) == QStringLiteral("—") || Cell("coil_rfc", 8) == QStringLiteral("—"));
-  QStringList notes;
+  // Every whole-turns row says what its turns give, so no "—" needs its note, which stands
+  // once under both tables when one does.
+  QVERIFY(Cell("coil_l", 7).startsWith(QStringLiteral("2 spire serrate")));
+  QVERIFY(!InCheck<QLabel>("wholeTurnsNote")->isVisible());
   for (const QLabel* label : page->findChildren<QLabel*>()) {
-    if (label->isVisible() && label->text().startsWith(QStringLiteral("«—»"))) {
-      notes << label->text();
-    }
+    QVERIFY(!label->isVisible() || !label->text().startsWith(QStringLiteral("«—»")));
   }
-  QCOMPARE(notes.size(), 1);
-  const QWidget* note = InCheck<QLabel>("wholeTurnsNote");
-  QVERIFY(top_of(note).y() >= top_of(l_table).y() + l_table->height());
-  QVERIFY(top_of(note).y() >= top_of(rfc_table).y() + rfc_table->height());
 }
 
 // An L that cannot be wound and no measured Qu: the losses' line names the coil and the

@@ -35,9 +35,12 @@ const Refusal kRefusals[] = {
      "Passo (L) non può essere minore del diametro del filo: le spire si sovrapporrebbero"},
     {"wire_above_pitch", kWireRfc, "0.6", kPitchRfc,
      "Passo (RFC) non può essere minore del diametro del filo: le spire si sovrapporrebbero"},
-    // π·(6 + 1) = 21.99…: 22 is a turn's length already.
-    {"pitch_a_whole_turn", kPitchL, "22", kPitchL,
-     "Passo (L) deve essere minore della circonferenza di una spira, π·(Ø supporto + Ø filo)"},
+    {"pitch_zero", kPitchL, "0", kPitchL, "Passo (L) deve essere maggiore di 0"},
+    {"pitch_negative", kPitchRfc, "-0.5", kPitchRfc, "Passo (RFC) deve essere maggiore di 0"},
+    // D = 6 + 1 = 7 mm.
+    {"pitch_above_mean_diameter", kPitchL, "7.01", kPitchL,
+     "Passo (L) non può superare il diametro medio della spira, Ø supporto + Ø filo: oltre, "
+     "l'avvolgimento non è più un solenoide"},
     {"typed_qu_zero", kQuL, "0", kQuL, "Qu misurato (L) deve essere maggiore di 0"},
     {"typed_qu_negative", kQuRfc, "-80", kQuRfc, "Qu misurato (RFC) deve essere maggiore di 0"},
     {"capacitor_q_zero", kQC1, "0", kQC1, "Q di C1 deve essere maggiore di 0"},
@@ -123,7 +126,7 @@ TEST(BuildInputs, InitialTextsGiveTheDefaults) {
 TEST(BuildInputs, EdgesThatAreKept) {
   BuildTexts texts = InitialBuildTexts();
   texts[static_cast<std::size_t>(kPitchRfc)] = "0.5";  // close-wound: p = d
-  texts[static_cast<std::size_t>(kPitchL)] = "21.99";  // just below a turn's length
+  texts[static_cast<std::size_t>(kPitchL)] = "7";      // D = Di + d
   texts[static_cast<std::size_t>(kQuL)] = "2.5e2";
   texts[static_cast<std::size_t>(kQC1)] = "1e-3";
   const BuildReading reading = ReadBuildInputs(texts);
@@ -158,26 +161,78 @@ TEST(NumberFormats, ThreeSignificantDigits) {
   EXPECT_EQ(FigureText(std::optional<double>(), NumberKind::kResult, ","), kAbsent);
 }
 
-// The typical coils at f, and the same coils at frequencies where they stop being
-// inductors: the L is spread wide (its 3 whole turns need 5.68 mm, above D/2 = 3.5 mm).
-TEST(BuildView, WarningsFollowTheFrequency) {
-  const std::string spread = "L: " + std::string(kSpreadTurnsWarning);
+// Each warning of the coils with the design that calls for it: the typical coils at f and
+// where they stop being inductors, an RFC above its self-resonance, and a supply current
+// too dense for the RFC's wire.
+TEST(BuildView, WarningsFollowTheCoils) {
   const std::string l_near = "L: " + std::string(kNearSelfResonanceWarning);
   const std::string rfc_near = "RFC: " + std::string(kNearSelfResonanceWarning);
   const std::string rfc_capacitive(kRfcCapacitiveWarning);
   const struct {
+    const char* name;
     double f;
+    double rfc;
+    coil::Geometry rfc_geometry;
+    std::optional<double> po;
     std::vector<std::string> warnings;
   } kCases[] = {
-      {144, {spread}},
-      {1000, {spread, rfc_capacitive}},  // RFC's SRF near 2129 MHz, below 3f
-      {1600, {spread, l_near, rfc_near, rfc_capacitive}},
+      {"typical", 144, 42.6, check::kDefaultRfcGeometry, 10, {}},
+      // The RFC's SRF near 2129 MHz, below 3f.
+      {"rfc_below_three_f", 1000, 42.6, check::kDefaultRfcGeometry, std::nullopt, {rfc_capacitive}},
+      {"both_near",
+       1600,
+       42.6,
+       check::kDefaultRfcGeometry,
+       std::nullopt,
+       {l_near, rfc_near, rfc_capacitive}},
+      {"rfc_above",
+       144,
+       30000,
+       {0.3, 4, 0.3},
+       std::nullopt,
+       {"La bobina RFC supera la sua autorisonanza a f (SRF 42,1 MHz): a f è capacitiva; meno "
+        "spire, un filo più sottile o un supporto più piccolo",
+        rfc_capacitive}},
+      // 2.21 A of Ic picco in 0.4 mm wire.
+      {"rfc_wire_too_thin",
+       144,
+       42.6,
+       {0.4, 4, 0.4},
+       10,
+       {"Il filo della RFC porta almeno 2,21 A in continua (17,6 A/mm²): scalda; usare un filo "
+        "più grosso"}},
   };
   for (const auto& c : kCases) {
     check::Design design = check::testing::TypicalParallel();
     design.f = c.f;
-    const check::Coils coils = check::WindCoils(design);
-    EXPECT_EQ(CoilWarnings(design, coils), c.warnings) << c.f;
+    design.rfc = c.rfc;
+    design.rfc_coil.geometry = c.rfc_geometry;
+    design.po = c.po;
+    const check::CheckReport report = check::RunCheck(design, check::testing::kWorkedBand);
+    EXPECT_EQ(CoilWarnings(design, report.coils, ","), c.warnings) << c.name;
+  }
+}
+
+// The whole-turn alternatives as coil.md words them: reached, close-wound and too little,
+// spread to the least inductance and still too much.
+TEST(BuildView, WholeTurnsAsTheBuilderReadsThem) {
+  using coil::WholeTurnsReach;
+  const struct {
+    coil::WholeTurns whole;
+    double target;
+    const char* text;
+  } kCases[] = {
+      {{3, 0.519606594, 42.6, WholeTurnsReach::kReached}, 42.6, "3 spire, passo 0,52 mm"},
+      {{2, 1.0, 30.0329755, WholeTurnsReach::kAtMost},
+       31.7,
+       "2 spire serrate: al più 30,0 nH (−5,3 %)"},
+      {{3, 5.24945278, 35.2090814, WholeTurnsReach::kAtLeast},
+       31.7,
+       "3 spire, passo 5,25 mm: almeno 35,2 nH (+11 %)"},
+      {{1, 1.0, 8.93572, WholeTurnsReach::kAtMost}, 22, "1 spira serrata: al più 8,94 nH (−59 %)"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(WholeTurnsText(c.whole, c.target, ","), c.text);
   }
 }
 
@@ -188,12 +243,19 @@ TEST(BuildView, TypicalCoilsAndLossesAsText) {
   const BuildView view = BuildViewOf(design, report, "", ",");
   EXPECT_EQ(view.coils[0].heading, "L = 31,7 nH: filo Ø 1 mm su supporto Ø 6 mm, passo 2 mm");
   ASSERT_EQ(view.coils[0].lines.size(), 9u);
-  EXPECT_EQ(view.coils[0].lines.front().text, "2,37");
-  EXPECT_EQ(view.coils[0].lines.back().text, "3 spire, passo 5,68 mm");
-  EXPECT_EQ(view.coils[1].lines.back().text, "3 spire, passo 0,52 mm");
-  ASSERT_EQ(view.losses.size(), 7u);
-  EXPECT_EQ(view.losses[4].text, "0,370");
-  EXPECT_EQ(view.losses[5].text, "96,43");
+  EXPECT_EQ(view.coils[0].lines.front().text, "2,33");
+  EXPECT_EQ(view.coils[0].lines[7].text, "2 spire serrate: al più 30,0 nH (−5,3 %)");
+  EXPECT_EQ(view.coils[0].lines.back().text, "3 spire, passo 5,25 mm: almeno 35,2 nH (+11 %)");
+  // The RFC's supply current after its whole turns.
+  ASSERT_EQ(view.coils[1].lines.size(), 11u);
+  EXPECT_EQ(view.coils[1].lines[8].text, "3 spire, passo 0,52 mm");
+  EXPECT_EQ(view.coils[1].lines[9].text, "2,21");
+  EXPECT_EQ(view.coils[1].lines[10].text, "11,3");
+  ASSERT_EQ(view.losses.size(), 8u);
+  EXPECT_EQ(view.losses[2].name, "Perdita in RFC (continua, almeno)");
+  EXPECT_EQ(view.losses[2].text, "0,0181");
+  EXPECT_EQ(view.losses[5].text, "0,366");
+  EXPECT_EQ(view.losses[6].text, "96,47");
 
   // Without Po the losses give way to the stress table's line.
   design.po.reset();
@@ -203,14 +265,27 @@ TEST(BuildView, TypicalCoilsAndLossesAsText) {
   EXPECT_EQ(without.losses_gap, "scrivere Po");
 }
 
+// A coil above its self-resonance gives no loss as an inductor, measured Qu or not: the
+// line names it.
+TEST(BuildView, NoLossesAboveTheSelfResonance) {
+  check::Design above = check::testing::TypicalParallel();
+  above.rfc = 30000;
+  above.rfc_coil.geometry = {0.3, 4, 0.3};
+  for (const std::optional<double> qu : {std::optional<double>{}, std::optional<double>{100}}) {
+    above.rfc_coil.qu = qu;
+    EXPECT_EQ(
+        BuildViewOf(above, check::RunCheck(above, check::testing::kWorkedBand), "", ",").losses_gap,
+        AboveSelfResonanceLossLine("RFC"));
+  }
+}
+
 TEST(BuildView, CoilThatCannotBeWoundGivesItsReason) {
   check::Design design = check::testing::TypicalParallel();
   design.l_coil.geometry = {2, 60, 10};  // one turn on 62 mm is far above 31.7 nH
   const BuildView view =
       BuildViewOf(design, check::RunCheck(design, check::testing::kWorkedBand), "", ".");
   EXPECT_TRUE(view.coils[0].lines.empty());
-  EXPECT_EQ(view.coils[0].reason,
-            "Meno di una spira: scegliere un supporto più piccolo o un passo maggiore");
+  EXPECT_EQ(view.coils[0].reason, "Meno di una spira: scegliere un supporto più piccolo");
   EXPECT_FALSE(view.coils[1].lines.empty());
   EXPECT_TRUE(view.coils[0].whole_turns_note.empty());
 }
@@ -244,8 +319,7 @@ TEST(BuildView, WarningsByCoil) {
   design.f = 1000;
   const check::CheckReport report = check::RunCheck(design, check::testing::kWorkedBand);
   const BuildView view = BuildViewOf(design, report, "", ".");
-  EXPECT_EQ(view.coils[0].warnings,
-            (std::vector<std::string>{"L: " + std::string(kSpreadTurnsWarning)}));
+  EXPECT_TRUE(view.coils[0].warnings.empty());
   EXPECT_EQ(view.coils[1].warnings, (std::vector<std::string>{std::string(kRfcCapacitiveWarning)}));
   EXPECT_EQ(RfcHarmonicsWarning(report.coils, design.f), kRfcCapacitiveWarning);
   EXPECT_EQ(RfcHarmonicsWarning(report.coils, 144), "");

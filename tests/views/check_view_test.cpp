@@ -104,8 +104,25 @@ TEST_F(CommandTest, BuildValuesReachTheDesign) {
   ASSERT_TRUE(view) << view.gap;
   EXPECT_EQ(view.design.l_coil.geometry.pitch, 3);
   EXPECT_EQ(view.design.q_c2, 500);
-  EXPECT_EQ(view.build.coils[0].lines.front().text, "2.62");
+  EXPECT_EQ(view.build.coils[0].lines.front().text, "2.54");
   EXPECT_EQ(view.build.capacitors, "Q di C1 1000, Q di C2 500");
+}
+
+// A band edit sweeps the new band and nothing else: the coils wound for the design are not
+// wound again (a mark left in them stays), and the figures at f stay as they were.
+TEST_F(CommandTest, BandEditSweepsOnly) {
+  Set(kTypical);
+  CheckView view = CheckViewFromFields(form, MatchRecordedFrom(form), std::nullopt);
+  ASSERT_TRUE(view) << view.gap;
+  view.report.coils.l.figures.turns = -1;
+  const std::vector<FigureLine> match =
+      FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, view.separator);
+  const CheckView edited = CheckViewOverBand(view, {140, 148, 5});
+  ASSERT_EQ(edited.report.sweep.size(), 5u);
+  EXPECT_EQ(edited.report.sweep.back().f, 148);
+  EXPECT_EQ(edited.report.coils.l.figures.turns, -1);
+  EXPECT_EQ(edited.match.size(), match.size());
+  for (std::size_t i = 0; i < match.size(); ++i) EXPECT_EQ(edited.match[i].text, match[i].text);
 }
 
 // The charts in words: the band's edges and points, the figure at f and the worst one in the
