@@ -118,8 +118,8 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     coil.warnings->setObjectName(QStringLiteral("warnings_") + key);
     const int column = static_cast<int>(c);
     int row = 0;
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             coil.heading, coil.table, coil.reason, coil.refused, coil.warnings}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{coil.heading, coil.table, coil.reason,
+                                                           coil.refused, coil.warnings}) {
       coils->addWidget(widget, row++, column, Qt::AlignTop);
     }
     coils->setColumnStretch(column, 1);
@@ -243,8 +243,8 @@ void BuildPanel::Show(const BuildView& view, std::string_view po) {
 
 void BuildPanel::ShowNoDesign() {
   for (CoilTable& coil : coils_) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             coil.heading, coil.table, coil.reason, coil.refused, coil.warnings}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{coil.heading, coil.table, coil.reason,
+                                                           coil.refused, coil.warnings}) {
       widget->setVisible(false);
     }
   }

@@ -473,8 +473,8 @@ void ChartsTest::onlyTheCurrentCurve_data() {
   QTest::addColumn<bool>("pictures");
   QTest::newRow("over the seam, then through the centre") << LowResistance() << Typical() << true;
   // Designed at 30 MHz, then at 500 MHz, as typed into the main window.
-  QTest::newRow("f 30, then f 500") << TypicalAt(30, 204, 218, 187, 294)
-                                    << TypicalAt(500, 12.3, 2.43, 14.7, 12.3) << false;
+  QTest::newRow("f 30, then f 500")
+      << TypicalAt(30, 204, 218, 187, 294) << TypicalAt(500, 12.3, 2.43, 14.7, 12.3) << false;
   // Broken in two, then whole, then broken again: the second stretch comes back, without
   // a second entry in the legend.
   QTest::newRow("over the seam, through the centre, over the seam")

@@ -189,6 +189,11 @@ class FormLayoutTest : public QObject {
 
  private:
   QWidget* Control(const char* name) const { return window_->Control(QString::fromUtf8(name)); }
+  // Every control, on the face that holds them at their places.
+  QList<QWidget*> Controls() const {
+    return window_->findChild<QWidget*>(QStringLiteral("face"))
+        ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
 
   std::unique_ptr<Form1> window_;
 };
@@ -300,7 +305,7 @@ void FormLayoutTest::noOtherControls() {
   QStringList expected;
   for (const Expected& e : kExpected) expected << QString::fromUtf8(e.name);
   QStringList actual;
-  for (QWidget* child : window_->findChild<QWidget*>(QStringLiteral("face"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : Controls()) {
     actual << child->objectName();
   }
   expected.sort();
