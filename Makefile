@@ -27,7 +27,7 @@ WERROR     := $(if $(filter true 1,$(CI)),ON,OFF)
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-translations-l10n fonts-liberation2 \
-            poppler-utils clang libclang-rt-14-dev clang-format ngspice \
+            poppler-utils clang libclang-rt-14-dev clang-format ngspice strace \
             dpkg-dev file binutils appstream desktop-file-utils groff-base man-db lintian
 
 .PHONY: all deps configure build test run clean bench package configure-sanitized build-sanitized test-sanitized fuzz

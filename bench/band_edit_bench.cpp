@@ -2,6 +2,7 @@
 #include "band_edit_bench.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -87,7 +88,42 @@ double MedianEditMs(const Typical& typical, int points) {
   return (times[kEdits / 2 - 1] + times[kEdits / 2]) / 2;
 }
 
+// The median time of kEdits steps of "C1 regolato" by one arrow key, to the whole window
+// painted, the Smith chart with the settings' path included.
+double MedianTuningStepMs(const Typical& typical) {
+  ui::CheckWindow window(typical.fields, typical.records);
+  window.resize(1180, 860);
+  window.show();
+  auto* c1 = window.findChild<QDoubleSpinBox*>(QStringLiteral("c1Set"));
+  if (c1 == nullptr) return 0;
+  QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+  std::vector<double> times;
+  for (int edit = 0; edit <= kEdits; ++edit) {
+    const auto start = std::chrono::steady_clock::now();
+    // What the Up and Down keys do to the box, without a key event (as above).
+    c1->stepBy(edit % 2 == 0 ? 1 : -1);
+    QPainter painter(&image);
+    window.render(&painter);
+    painter.end();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (edit > 0) times.push_back(took.count());
+  }
+  std::sort(times.begin(), times.end());
+  return (times[kEdits / 2 - 1] + times[kEdits / 2]) / 2;
+}
+
 }  // namespace
+
+void PrintTuningStepSummary() {
+  const std::unique_ptr<QApplication> application = OwnApplication();
+  const Typical typical = TypicalUse();
+  constexpr double kLimitMs = 50;
+  const double median = MedianTuningStepMs(typical);
+  std::printf(
+      "\nTuning at the bench (one step of \"C1 regolato\" to the window painted, 1180x860, "
+      "median of %d):\n  %7.1f ms  (limit %.0f ms)  %s\n",
+      kEdits, median, kLimitMs, median > 0 && median <= kLimitMs ? "ok" : "TOO SLOW");
+}
 
 void PrintBandEditSummary() {
   const std::unique_ptr<QApplication> application = OwnApplication();

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 #ifdef BREVANTO_BENCH_FORM1
   brevanto::bench::PrintBandEditSummary();
+  brevanto::bench::PrintTuningStepSummary();
   if (!brevanto::bench::CompareStartUps()) return 1;
 #endif
   return 0;

@@ -35,7 +35,14 @@ std::optional<MatchResult> MatchCapacitors(Complex zc, double l, double ro, doub
   const double req = result.Req;
   const double xeq = result.Xeq;
   if (!AllFinite({req, xeq})) return std::nullopt;
-  if (ro <= req || req < 0) return result;
+  if (ro <= req) {
+    result.no_match = NoMatch::ReqNotBelowRo;
+    return result;
+  }
+  if (req < 0) {
+    result.no_match = NoMatch::ReqNegative;
+    return result;
+  }
 
   // Ro > Req, so Ro − Req is not 0, even for neighbouring doubles.
   const double ratio = req / (ro - req);
@@ -53,8 +60,16 @@ std::optional<MatchResult> MatchCapacitors(Complex zc, double l, double ro, doub
   // for an infinite capacitor: no real one gives the match.
   const std::optional<double> c1 = CapacitanceFromReactance(w, xc1);
   const std::optional<double> c2 = CapacitanceFromReactance(w, xc2);
-  if (!c1 || !c2 || !AllFinite({*c1, *c2})) return result;
-  if (*c1 <= 0 || *c2 <= 0) return result;
+  const auto is_capacitance = [](std::optional<double> c) {
+    return c && std::isfinite(*c) && *c > 0;
+  };
+  if (!is_capacitance(c1) || !is_capacitance(c2)) {
+    const bool c1_fails = !is_capacitance(c1);
+    const std::optional<double> failed = c1_fails ? c1 : c2;
+    result.no_match = c1_fails ? NoMatch::C1NotCapacitance : NoMatch::C2NotCapacitance;
+    if (failed && std::isfinite(*failed)) result.failed_capacitance = failed;
+    return result;
+  }
 
   // The check: the forward impedance of the network built from these C1 and C2.
   const std::optional<double> xcap2 = CapacitiveReactance(w, *c2);

@@ -25,6 +25,15 @@ struct TransistorParameters {
   double xl = 0;  // ohm, series model
 };
 
+// Why the capacitors give no match, in the order the match tests it.
+enum class NoMatch {
+  None,
+  ReqNotBelowRo,     // Ro ≤ Req
+  ReqNegative,       // Req < 0: the transistor delivers no power
+  C1NotCapacitance,  // C1 would not be a finite capacitance above 0
+  C2NotCapacitance,  // C2 would not be one
+};
+
 struct MatchResult {
   double Req = 0;
   double Xeq = 0;
@@ -34,6 +43,10 @@ struct MatchResult {
   double C2 = 0;
   double R = 0;
   double X = 0;
+  // Set only when not matched: why, and for C1 or C2 the capacitance (pF) the formulas
+  // gave, when that is finite.
+  NoMatch no_match = NoMatch::None;
+  std::optional<double> failed_capacitance;
 };
 
 // Zt: RL in parallel with CL, then Ls in series; or RL + jXL. A CL of 0 pF is an absent

@@ -65,6 +65,14 @@ MatchPoint MatchAt(const Design& design, double f) {
   return point;
 }
 
+MatchPoint MatchBetween(Complex zload, Complex zt) {
+  MatchPoint point;
+  point.zload = zload;
+  point.zt = zt;
+  if (IsFinite(zload) && IsFinite(zt) && zt.re > 0) SetReflectionFigures(point);
+  return point;
+}
+
 std::vector<MatchPoint> Sweep(const Design& design, const Band& band) {
   std::vector<MatchPoint> sweep;
   if (!IsValidBand(band)) return sweep;

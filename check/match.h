@@ -26,6 +26,10 @@ struct MatchPoint {
 
 MatchPoint MatchAt(const Design& design, double f);
 
+// The reflection figures of any load against a transistor impedance, as MatchAt gives them
+// (f left 0): the Smith chart's reading at a point, the settings of the trimmers.
+MatchPoint MatchBetween(Complex zload, Complex zt);
+
 // One point a frequency of the band, in increasing order; empty for a band that is not
 // valid.
 std::vector<MatchPoint> Sweep(const Design& design, const Band& band);

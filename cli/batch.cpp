@@ -147,7 +147,7 @@ struct Header {
 // The design of a row, or why the row cannot be run.
 std::optional<std::string> RowDesign(const CsvRecord& record, const Header& header,
                                      const InputCells& cells, DesignInput& input) {
-  const std::string row = "riga " + std::to_string(record.line) + ": ";
+  const std::string row = RowPlace(record.line);
   if (record.too_long) {
     return row + "più lunga di " + std::to_string(kRecordLimit / 1024) + " KiB, non letta";
   }
@@ -279,10 +279,18 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
 }
 
 // Rows go to the threads a few at a time, so that handing them over costs little beside
-// running them; a batch of rows is also sent as soon as the input has no more bytes ready,
-// so that rows typed one by one are answered one by one.
-constexpr std::size_t kRowsPerBatch = 256;
+// running them; a batch of rows is also sent as soon as the input holds no more whole row,
+// so that rows typed one by one are answered one by one. Each thread has about two batches
+// in flight: past 16 threads the batches are smaller, so that no more than about
+// 2 * kRowsInFlight rows are between being read and being written at any number of threads.
+constexpr std::size_t kRowsInFlight = 4096;
+constexpr std::size_t kMostRowsPerBatch = 256;
+constexpr std::size_t kFewestRowsPerBatch = 16;
 constexpr std::size_t kBytesPerBatch = 64 * 1024;
+
+std::size_t RowsPerBatch(unsigned threads) {
+  return std::clamp(kRowsInFlight / std::max(threads, 1u), kFewestRowsPerBatch, kMostRowsPerBatch);
+}
 
 struct RowBatch {
   std::vector<CsvRecord> records;
@@ -300,8 +308,13 @@ std::string ReadFailure(int error) {
 
 }  // namespace
 
+std::string RowPlace(std::int64_t line) {
+  return "riga " + std::to_string(line) + ": ";
+}
+
 BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
-                      const std::optional<check::Band>& band, unsigned threads) {
+                      const std::optional<check::Band>& band, unsigned threads,
+                      const std::function<void()>& stop_input) {
   BatchOutcome outcome;
   CsvReader reader(std::move(input), kRecordLimit);
   reader.SetSeparator(reader.SeparatorOfFirstLine());
@@ -334,11 +347,12 @@ BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
   out << header_line;
 
   OrderedWork<RowBatch, RowOutcome> work;
-  work.make = [&reader]() -> std::optional<RowBatch> {
+  const std::size_t rows_per_batch = RowsPerBatch(threads);
+  work.make = [&reader, rows_per_batch]() -> std::optional<RowBatch> {
     RowBatch batch;
     std::size_t bytes = 0;
-    while (batch.records.size() < kRowsPerBatch && bytes < kBytesPerBatch) {
-      if (!batch.records.empty() && !reader.HasBufferedBytes()) break;
+    while (batch.records.size() < rows_per_batch && bytes < kBytesPerBatch) {
+      if (!batch.records.empty() && !reader.HasBufferedRecord()) break;
       std::optional<CsvRecord> record = reader.Next();
       if (!record) break;
       bytes += RecordBytes(*record);
@@ -356,27 +370,34 @@ BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
     }
     return done;
   };
+  // Once standard output has failed nothing more can be written: the input is not waited for.
   work.take = [&out, &outcome](RowOutcome& rows) {
     out << rows.text;
     outcome.any_message = outcome.any_message || rows.message;
     return out.good();
   };
-  work.before_waiting = [&out] { out.flush(); };
+  work.before_waiting = [&out, &stop_input] {
+    out.flush();
+    if (!out.good()) stop_input();
+  };
+  work.stop = stop_input;
   RunInOrder(work, threads);
   if (reader.Error() != 0) outcome.error = ReadFailure(reader.Error());
   return outcome;
 }
 
 unsigned BatchThreads() {
-  // Each thread keeps about two batches of rows in flight: past this many, more threads
-  // would no longer keep the batch inside its memory bound.
-  constexpr unsigned kMostThreads = 64;
+  // Past this many, threads only wait for each other and for the rows' input.
   if (const char* asked = std::getenv("BREVANTO_THREADS")) {
     const std::string_view text(asked);
-    unsigned threads = 0;
+    unsigned long long threads = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
-    if (error == std::errc() && end == text.data() + text.size() && threads > 0) {
-      return std::min(threads, kMostThreads);
+    if (end == text.data() + text.size() && !text.empty()) {
+      // Digits too many for any type are a number too, and above the cap.
+      if (error == std::errc::result_out_of_range) return kMostThreads;
+      if (error == std::errc() && threads > 0) {
+        return static_cast<unsigned>(std::min<unsigned long long>(threads, kMostThreads));
+      }
     }
   }
   cpu_set_t allowed;

@@ -12,6 +12,8 @@
 // The rows stream: they are read, run on several threads and written as they come, in
 // the input's order, in memory bounded by kRecordLimit and the number of threads.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,12 +33,18 @@ struct BatchOutcome {
 };
 
 // band: for every row; without it each row's default band around its f. threads: how many
-// rows run at once (at least one).
-BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
-                      const std::optional<check::Band>& band, unsigned threads);
+// rows run at once (at least one; fewer when the system gives fewer). stop_input: called
+// once out has failed, so that the input is read no further.
+BatchOutcome RunBatch(
+    formats::ByteSource input, std::ostream& out, const std::optional<check::Band>& band,
+    unsigned threads, const std::function<void()>& stop_input = [] {});
 
 // The threads a batch uses: BREVANTO_THREADS when it holds a whole number from 1 up, else
-// one for each processor the program may run on; never more than 64.
+// one for each processor the program may run on; never more than kMostThreads.
+inline constexpr unsigned kMostThreads = 64;
 unsigned BatchThreads();
+
+// "riga N: ", how a row's message starts; the line counts from 1 in 64 bits.
+std::string RowPlace(std::int64_t line);
 
 }  // namespace brevanto::cli

@@ -3,12 +3,15 @@
 
 #include <ostream>
 
+#include <sys/stat.h>
+
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/design_run.h"
 #include "cli/help_text.h"
 #include "cli/json_report.h"
 #include "cli/output_targets.h"
+#include "cli/quoted_text.h"
 #include "cli/sheet_file.h"
 #include "cli/terminal_report.h"
 #include "formats/file_io.h"
@@ -24,13 +27,32 @@ using formats::WriteWholeFile;
 
 constexpr const char* kProgram = "brevanto-cli: ";
 
+int UsageError(const std::string& error, std::ostream& err) {
+  err << kProgram << error << " (uso: brevanto-cli --help)\n";
+  return kUsageError;
+}
+
+// Whether the input is the very file standard output appends to (`--csv x.csv >> x.csv`):
+// the batch would read its own rows until the disk is full.
+bool IsStandardOutputsFile(int descriptor) {
+  struct stat input {};
+  struct stat output {};
+  return ::fstat(descriptor, &input) == 0 && ::fstat(1, &output) == 0 && S_ISREG(input.st_mode) &&
+         input.st_dev == output.st_dev && input.st_ino == output.st_ino;
+}
+
 int RunBatchFile(const Plan& plan, Streams streams) {
-  const InputFile file(*plan.csv_path, streams.in_closed);
+  const InputFile file(*plan.csv_path, Quoted(*plan.csv_path), streams.in_closed);
   if (file.Error()) {
     streams.err << kProgram << *file.Error() << "\n";
     return kFileError;
   }
-  const BatchOutcome batch = RunBatch(file.Source(), streams.out, plan.band, BatchThreads());
+  if (IsStandardOutputsFile(file.Descriptor())) {
+    return UsageError(Quoted(*plan.csv_path) + " è anche il file dello standard output",
+                      streams.err);
+  }
+  const BatchOutcome batch = RunBatch(file.Source(), streams.out, plan.band, BatchThreads(),
+                                      [&file] { file.StopReading(); });
   if (batch.error) {
     streams.err << kProgram << file.Named(*batch.error) << "\n";
     return kFileError;
@@ -57,7 +79,7 @@ bool WriteExports(const OutputTargets& targets, const DesignRun& run, Streams st
   for (const OutputTarget& target : targets.targets) {
     std::string content;
     if (const std::optional<std::string> why = MakeExport(target.option, run, content)) {
-      streams.err << kProgram << "«" << target.path << "» non scritto: " << *why << "\n";
+      streams.err << kProgram << Quoted(target.path) << " non scritto: " << *why << "\n";
       written = false;
       continue;
     }
@@ -65,7 +87,8 @@ bool WriteExports(const OutputTargets& targets, const DesignRun& run, Streams st
       case TargetKind::StandardOutput: streams.out << content; break;
       case TargetKind::StandardError: streams.err << content; break;
       case TargetKind::File:
-        if (const std::optional<std::string> error = WriteWholeFile(target.path, content)) {
+        if (const std::optional<std::string> error =
+                WriteWholeFile(target.path, Quoted(target.path), content)) {
           streams.err << kProgram << *error << "\n";
           written = false;
         }
@@ -79,20 +102,16 @@ int RunOneDesign(const Plan& plan, const OutputTargets& targets,
                  const std::string& locale_separator, Streams streams) {
   const std::string separator = plan.json ? "." : locale_separator;
   const DesignRun run = RunDesign(plan.input, plan.band, separator);
-  const bool written = !run.check || WriteExports(targets, run, streams);
+  // The report first: it stays whatever becomes of the files, even a fatal end.
   if (plan.json) {
     streams.out << JsonReport(run) << "\n";
   } else {
     if (!targets.TakesStandardOutput()) streams.out << TerminalReport(run, separator);
     if (run.message) streams.err << *run.message << "\n";
   }
-  if (!written) return kFileError;
+  streams.err.flush();
+  if (run.check && !WriteExports(targets, run, streams)) return kFileError;
   return run.message ? kWindowMessage : kDone;
-}
-
-int UsageError(const std::string& error, std::ostream& err) {
-  err << kProgram << error << " (uso: brevanto-cli --help)\n";
-  return kUsageError;
 }
 
 }  // namespace

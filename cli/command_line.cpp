@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QSet>
 
+#include "cli/argument_bytes.h"
 #include "cli/band_text.h"
 #include "cli/quoted_text.h"
 #include "formats/utf8.h"
@@ -13,7 +14,7 @@ namespace brevanto::cli {
 namespace {
 
 std::string Quoted(const QString& text) {
-  return cli::Quoted(text.toStdString());
+  return cli::Quoted(ArgumentBytes(text));
 }
 
 std::string Spelled(std::string_view name) {
@@ -117,7 +118,7 @@ bool IsSet(const QCommandLineParser& parser, const OptionRow& row) {
 
 std::optional<std::string> Value(const QCommandLineParser& parser, option::Index index) {
   if (!IsSet(parser, Row(index))) return std::nullopt;
-  return parser.value(FromUtf8(Row(index).name)).toStdString();
+  return ArgumentBytes(parser.value(FromUtf8(Row(index).name)));
 }
 
 CommandLine UsageError(std::string error) {
@@ -187,7 +188,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                                     : TransistorModel::ParallelModel;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     if (FillsInput(kOptions[i]) && IsSet(parser, kOptions[i])) {
-      input.texts[i] = parser.value(FromUtf8(kOptions[i].name)).toStdString();
+      input.texts[i] = ArgumentUtf8(parser.value(FromUtf8(kOptions[i].name)));
     }
   }
   if (const auto unpaired = UnpairedOptions(input)) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <memory>
 
+#include "cli/process_guards.h"
 #include "pictures/qt_italian.h"
 #include "sheet/design_sheet.h"
 #include "views/check_view.h"
@@ -36,6 +37,8 @@ std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page
   // From a shell there is no button to press: the line names the option.
   if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;
   if (view.build.losses_gap == kNoPowerLine) view.build.losses_gap = kNoPowerOptionLine;
+  // Fontconfig writes its own complaints (a configuration it cannot read) to standard error.
+  const QuietStandardError quiet;
   const std::unique_ptr<QApplication> application = SheetApplication();
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);

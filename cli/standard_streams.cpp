@@ -29,7 +29,7 @@ namespace {
 }  // namespace
 
 DescriptorBuffer::DescriptorBuffer(int descriptor, bool closed)
-    : descriptor_(descriptor), error_(closed ? EBADF : 0) {
+    : descriptor_(descriptor), closed_(closed) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
@@ -49,6 +49,11 @@ bool DescriptorBuffer::Flush() {
   const auto size = static_cast<std::size_t>(pptr() - pbase());
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   if (error_ != 0) return false;
+  if (size == 0) return true;
+  if (closed_) {
+    error_ = EBADF;
+    return false;
+  }
   return WriteAll(buffer_.data(), size);
 }
 
@@ -85,17 +90,23 @@ std::array<bool, 3> ReserveStandardDescriptors() {
   return closed;
 }
 
-// The file writer's words for the same errno, so a full disk reads the same everywhere.
-std::string WriteFailure(int error) {
-  return error == EBADF ? "descrittore chiuso" : formats::SystemReason(error);
+// The file writer's words for the same errno, so a full disk reads the same everywhere. A
+// descriptor open only for reading also refuses with EBADF, but is no closed one.
+std::string DescriptorBuffer::Reason() const {
+  if (closed_) return "descrittore chiuso";
+  if (error_ == EBADF) {
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags >= 0 && (flags & O_ACCMODE) == O_RDONLY) return "descrittore aperto in sola lettura";
+    return "descrittore chiuso";
+  }
+  return formats::SystemReason(error_);
 }
 
 int FinishStandardStreams(int status, DescriptorBuffer& out, DescriptorBuffer& err,
                           std::ostream& err_stream) {
   out.pubsync();
   if (out.Error() != 0) {
-    err_stream << "brevanto-cli: impossibile scrivere su standard output: "
-               << WriteFailure(out.Error()) << "\n";
+    err_stream << "brevanto-cli: impossibile scrivere su standard output: " << out.Reason() << "\n";
     status = 3;
   }
   err.pubsync();

@@ -2,9 +2,9 @@
 #pragma once
 // Standard output and standard error as brevanto-cli writes them: straight to descriptors
 // 1 and 2, remembering why a write failed, so that a full disk, a full device or a closed
-// descriptor ends the run with status 3 instead of losing the output quietly. A reader that
-// closed its end of a pipe (`| head`) still ends the program by SIGPIPE, as it would any
-// filter.
+// descriptor ends the run with status 3 instead of losing the output quietly; a closed
+// descriptor that nothing is written to is no failure. A reader that closed its end of a
+// pipe (`| head`) still ends the program by SIGPIPE, as it would any filter.
 #include <array>
 #include <ostream>
 #include <streambuf>
@@ -22,6 +22,9 @@ class DescriptorBuffer : public std::streambuf {
   // The errno of the first write that failed, or 0.
   int Error() const { return error_; }
 
+  // Why the first write failed, in Italian.
+  std::string Reason() const;
+
  protected:
   int_type overflow(int_type c) override;
   int sync() override;
@@ -31,6 +34,7 @@ class DescriptorBuffer : public std::streambuf {
   bool WriteAll(const char* data, std::size_t size);
 
   int descriptor_;
+  bool closed_;
   int error_ = 0;
   std::array<char, 8192> buffer_{};
 };
@@ -39,9 +43,6 @@ class DescriptorBuffer : public std::streambuf {
 // /dev/null, so that no file the program opens later takes its number and receives what was
 // meant for standard output. Call it first, before anything opens a file.
 std::array<bool, 3> ReserveStandardDescriptors();
-
-// Why a write failed, in Italian, from its errno.
-std::string WriteFailure(int error);
 
 // The exit status once standard output and error are flushed: status 3, with a line on
 // standard error where it can still be written, when either of them lost a write.

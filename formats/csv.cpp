@@ -89,7 +89,8 @@ std::optional<CsvRecord> CsvReader::Next() {
         }
       }
       any_byte = true;
-      if (!record.too_long && ++length > record_limit_) {
+      const bool record_end = (c == '\n' || c == '\r') && (!quoted || closing_quote);
+      if (!record_end && !record.too_long && ++length > record_limit_) {
         record.too_long = true;
         record.cells.clear();
         cell = std::string();
@@ -131,6 +132,37 @@ std::optional<CsvRecord> CsvReader::Next() {
     if (!record.too_long) record.cells.push_back(std::move(cell));
     if (!IsEmptyLine(record)) return record;
   }
+}
+
+bool CsvReader::HasBufferedRecord() const {
+  // The reader's own reading of quotes, without keeping the cells.
+  bool quoted = false;
+  bool closing_quote = false;
+  bool cell_start = true;
+  bool any_byte = false;  // a line of nothing is no record: Next goes past it
+  std::size_t at = begin_;
+  if (after_cr_ && at < end_ && buffer_[at] == '\n') ++at;
+  for (; at < end_; ++at) {
+    const char c = buffer_[at];
+    if (closing_quote) {
+      closing_quote = false;
+      if (c == '"') continue;
+      quoted = false;
+    }
+    if (quoted) {
+      closing_quote = c == '"';
+      continue;
+    }
+    if (c == '\n' || c == '\r') {
+      if (any_byte) return true;
+      cell_start = true;
+      continue;
+    }
+    any_byte = true;
+    quoted = c == '"' && cell_start;
+    cell_start = c == separator_;
+  }
+  return ended_;
 }
 
 ByteSource TextSource(std::string_view text) {

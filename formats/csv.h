@@ -6,6 +6,7 @@
 // wrote CR alone), skips a UTF-8 byte order mark, and may take ';' as the separator, as
 // spreadsheets save CSV in locales whose decimal separator is the comma.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -17,7 +18,7 @@ namespace brevanto::formats {
 
 struct CsvRecord {
   std::vector<std::string> cells;
-  int line = 0;               // where the record starts, counted from 1
+  std::int64_t line = 0;      // where the record starts, counted from 1
   bool unterminated = false;  // a quoted field that the text ends inside
   bool too_long = false;      // longer than the reader's limit: its cells are dropped
 };
@@ -27,7 +28,8 @@ struct CsvRecord {
 using ByteSource = std::function<std::ptrdiff_t(char* data, std::size_t size)>;
 
 // Records one at a time from a source, in memory bounded by the record limit: a record
-// longer than the limit is read to its end and comes back too_long, without its cells.
+// longer than the limit (its bytes, without the line end that closes it) is read to its
+// end and comes back too_long, without its cells.
 class CsvReader {
  public:
   static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
@@ -42,8 +44,9 @@ class CsvReader {
   // The next record, empty lines left out; nullopt at the end or after a failed read.
   std::optional<CsvRecord> Next();
 
-  // Whether bytes already read remain, so that Next may give a record without waiting.
-  bool HasBufferedBytes() const { return begin_ < end_; }
+  // Whether the bytes already read hold a whole record (or the input has ended), so that
+  // Next gives one without waiting for more input.
+  bool HasBufferedRecord() const;
 
   // The errno of a failed read, or 0.
   int Error() const { return error_; }
@@ -60,7 +63,7 @@ class CsvReader {
   bool at_start_ = true;   // the byte order mark is not looked for yet
   bool ended_ = false;     // the source said it has no more
   bool after_cr_ = false;  // the last line end was a CR: an LF right after it belongs to it
-  int line_ = 1;
+  std::int64_t line_ = 1;
   int error_ = 0;
 };
 

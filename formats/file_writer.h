@@ -2,11 +2,14 @@
 #pragma once
 // The one way a file of Brevanto is written, from the check window and from brevanto-cli
 // alike. A regular file (or one reached through symbolic links, which stay) is written
-// whole or not at all: a temporary file in the same folder, renamed over the target when
-// complete, so a failed write leaves any older file as it was. Any other existing file (a
-// character device, a FIFO) is opened and written in place, never replaced. A failure
-// comes back as the Italian reason the user reads, the same for the same system error
-// everywhere; each front end says which file it was.
+// whole or not at all: the text goes into an unnamed file in the same folder (or, where the
+// file system has none, a temporary one), which is put in the target's place only when
+// complete, so a failed write leaves any older file as it was. A symbolic link that leads
+// nowhere yet is kept, and the file it names is made, as the shell's `>` does. A file the
+// caller may not write is refused, even in a folder the caller may write. Any other
+// existing file (a character device, a FIFO) is opened and written in place, never
+// replaced. A failure comes back as the Italian reason the user reads, the same for the
+// same system error everywhere; each front end says which file it was.
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -27,6 +30,15 @@ std::optional<std::string> WriteFileWhole(const QString& path,
 
 // The text written whole.
 std::optional<std::string> WriteFileWhole(const QString& path, std::string_view text);
+
+// The text written whole to the file whose path is these bytes, as the system takes them
+// (a command line's argument need not be valid UTF-8, and is never re-encoded).
+std::optional<std::string> WriteSystemFileWhole(const std::string& system_path,
+                                                std::string_view text);
+
+// Removes the named temporary file of a write under way, if there is one. Safe in a signal
+// handler: a program that ends on a signal calls it first, so no temporary file is left.
+void RemoveTemporaryFileNow();
 
 // False when the device did not take every byte.
 bool WriteBytes(QIODevice& device, std::string_view text);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "charts/chart_painting.h"
-#include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
+#include "charts/smith_painting.h"
 #include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "pictures/circuit_drawing.h"
@@ -186,17 +186,21 @@ double DrawStressAndHarmonics(Page& page, double y, const CheckView& view) {
   return std::max(stress_end, harmonics_end) + 3;
 }
 
-// Both charts side by side, as the check window draws them; gives the y below.
+// The return loss and the Smith chart side by side, as the check window draws them; gives
+// the y below.
 double DrawCharts(Page& page, double y, const CheckView& view) {
   const double chart_height = (kColumnWidth * kChartLayout.height()) / kChartLayout.width();
   charts::ReturnLossChart loss;
   loss.Plot(view.design, view.band);
   charts::PaintChart(loss, kChartLayout, page.painter(),
                      Page::Units(QRectF(kLeft, y, kColumnWidth, chart_height)));
-  charts::ReflectionChart gamma;
-  gamma.Plot(view.design, view.band);
-  charts::PaintChart(gamma, kChartLayout, page.painter(),
-                     Page::Units(QRectF(kRight, y, kColumnWidth, chart_height)));
+  // The Smith chart as the window opens it, zoomed onto the path.
+  const charts::SmithDrawing smith = charts::SmithDrawingOf(view.design, view.band, view.separator);
+  charts::SmithView zoomed;
+  zoomed.window = charts::PathWindow(smith);
+  charts::PaintSmithChart(page.painter(), kChartLayout,
+                          Page::Units(QRectF(kRight, y, kColumnWidth, chart_height)), smith,
+                          zoomed);
   return y + chart_height + 2;
 }
 

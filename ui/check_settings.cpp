@@ -41,6 +41,16 @@ void StoreBuildTexts(const BuildTexts& texts) {
   }
 }
 
+bool StoredSmithChartShown() {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  return settings.value(QStringLiteral("verifica/carta_di_smith"), true).toBool();
+}
+
+void StoreSmithChartShown(bool shown) {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  settings.setValue(QStringLiteral("verifica/carta_di_smith"), shown);
+}
+
 QByteArray StoredWindowGeometry() {
   QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
   return settings.value(QStringLiteral("verifica/finestra")).toByteArray();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the check window keeps from one run to the next, through QSettings under the
-// program's own name: its size and place, the boxes of the parts as built, and the folder
-// each export was last written to. Nothing of Form1 is kept: the main window opens with its
-// start-up texts, always.
+// program's own name: its size and place, the chart of the match it shows, the boxes of the parts
+// as built, and the folder each export was last written to. Nothing of Form1 is kept: the main
+// window opens with its start-up texts, always.
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -18,6 +18,11 @@ namespace brevanto::ui {
 BuildTexts StoredBuildTexts(std::vector<BuildInput>& reset);
 BuildTexts StoredBuildTexts();
 void StoreBuildTexts(const BuildTexts& texts);
+
+// Whether the first page draws the match on the Smith chart (the first time: yes) or Γ on
+// polar axes.
+bool StoredSmithChartShown();
+void StoreSmithChartShown(bool shown);
 
 // QWidget::saveGeometry()'s bytes, or empty.
 QByteArray StoredWindowGeometry();

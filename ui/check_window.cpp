@@ -22,11 +22,13 @@
 #include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "ui/build_panel.h"
+#include "ui/chart_choice.h"
 #include "ui/check_settings.h"
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
 #include "ui/enter_presses.h"
 #include "ui/screen_fit.h"
+#include "ui/smith_panel.h"
 #include "views/band_reading.h"
 #include "views/build_notes.h"
 #include "views/chart_summaries.h"
@@ -194,7 +196,12 @@ void CheckWindow::BuildLayout() {
   reflection_chart_ = new charts::ReflectionChart;
   SetChart(*reflection_, reflection_chart_);
   charts->addWidget(return_loss_, 1);
-  charts->addWidget(reflection_, 1);
+  match_chart_ = new ChartChoice(reflection_, figures_);
+  // The polar chart is drawn only while it is the one shown.
+  connect(match_chart_, &ChartChoice::PolarShown, this, [this] {
+    if (view_) reflection_chart_->Plot(view_.design, view_.band);
+  });
+  charts->addWidget(match_chart_, 1);
   figures->addLayout(charts, 1);
 
   BuildTables(*figures);
@@ -388,7 +395,8 @@ void CheckWindow::ShowFigures() {
   network_->setText(FromUtf8(NetworkLine(view_)));
 
   return_loss_chart_->Plot(view_.design, view_.band);
-  reflection_chart_->Plot(view_.design, view_.band);
+  if (!match_chart_->SmithShown()) reflection_chart_->Plot(view_.design, view_.band);
+  match_chart_->Smith().Plot(view_.design, view_.band, view_.separator);
   return_loss_->setAccessibleDescription(FromUtf8(ReturnLossSummary(view_)));
   reflection_->setAccessibleDescription(FromUtf8(ReflectionSummary(view_)));
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Brevanto : verifica della rete": the design check of the texts Form1 shows, in a window
-// of its own. Two charts over the band (return loss, and Γ on polar axes), the match at
-// the design frequency, the part stress at Po, the harmonic attenuation, the band boxes,
+// of its own. Two charts over the band (return loss, and the Smith chart of the match or Γ
+// on polar axes), the match at the design frequency, the part stress at Po, the harmonic
+// attenuation, the band boxes,
 // and the buttons that write the SPICE netlist, the Touchstone file and the design sheet.
 // It reads Form1's fields only when told to (Refresh), never while the user types there:
 // a band edit checks again the design it holds. When the texts make no design, or C1 and
@@ -34,6 +35,7 @@ class ReflectionChart;
 namespace brevanto::ui {
 
 class BuildPanel;
+class ChartChoice;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -83,6 +85,7 @@ class CheckWindow final : public CheckPanel {
   QChartView* reflection_ = nullptr;
   charts::ReturnLossChart* return_loss_chart_ = nullptr;
   charts::ReflectionChart* reflection_chart_ = nullptr;
+  ChartChoice* match_chart_ = nullptr;
   QLabel* match_heading_ = nullptr;
   QTableWidget* match_ = nullptr;
   QLabel* stress_heading_ = nullptr;

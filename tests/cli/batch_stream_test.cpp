@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -278,6 +279,29 @@ TEST(BatchStream, ManyRowsInBoundedMemory) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kRows + 1);
   EXPECT_LT(run.peak_kib, 64 * 1024);
+}
+
+// At the cap of 64 threads the batch keeps as few rows in flight as on 16, and malloc's
+// arenas are bounded: before, 64 threads took 70 MB or more.
+TEST(BatchStream, SixtyFourThreadsInBoundedMemory) {
+  if (kUnderAddressSanitizer) GTEST_SKIP() << "the resident set is the sanitizer's";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string input = folder.filePath("molte.csv").toStdString();
+  constexpr int kRows = 40000;
+  {
+    std::ofstream file(input, std::ios::binary);
+    file << "modello,f,rl,cl,xl,po\n";
+    for (int i = 0; i < kRows; ++i) {
+      file << (i % 2 == 0 ? "parallelo,144,5.5,-118,,10\n" : "serie,144,2.99,,2.74,\n");
+    }
+  }
+  ASSERT_EQ(::setenv("BREVANTO_THREADS", "64", 1), 0);
+  const Spawned run = Spawn({"--csv", input}, "/dev/null", folder.path().toStdString());
+  ::unsetenv("BREVANTO_THREADS");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kRows + 1);
+  EXPECT_LT(run.peak_kib, 48 * 1024);
 }
 
 // Rows that run on many threads come out in the input's order, each the same as on one.

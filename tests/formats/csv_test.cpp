@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "formats/csv.h"
@@ -102,6 +104,55 @@ TEST(CsvReader, RecordOverTheLimitIsSkippedToItsEnd) {
     EXPECT_EQ(records[2].line, 4) << step;
   }
 }
+
+// The limit counts a record's bytes without the line end that closes it: a record of
+// exactly the limit is read whether a line end follows (LF, CR LF) or the text ends there.
+TEST(CsvReader, RecordOfExactlyTheLimitIsRead) {
+  const std::string record = "a," + std::string(48, 'x');  // 50 bytes
+  for (const std::string& end : {std::string("\n"), std::string("\r\n"), std::string()}) {
+    for (const std::string& cell : {record, "\"" + std::string(48, 'y') + "\""}) {
+      const std::string at_limit = cell + end;
+      CsvReader limited(TextSource(at_limit), 50);
+      const std::optional<CsvRecord> read = limited.Next();
+      ASSERT_TRUE(read.has_value());
+      EXPECT_FALSE(read->too_long) << cell.size() << " bytes, end " << end.size();
+      const std::string over_limit = cell + "z" + end;
+      CsvReader over(TextSource(over_limit), 50);
+      EXPECT_TRUE(over.Next()->too_long) << end.size();
+    }
+  }
+}
+
+// Whether a whole record waits in the buffer, read as the reader reads quotes: a line end
+// inside quotes, or a line of nothing, is not a record's end.
+TEST(CsvReader, KnowsWhenAWholeRecordIsBuffered) {
+  const struct {
+    std::string text;
+    bool whole;
+  } cases[] = {
+      {"a,b\n1,2\n3,", true},    // the second record is whole, the third is not
+      {"a,b\n1,\"2\n3", false},  // the line end is inside quotes
+      {"a,b\n\n\n1,2", false},   // empty lines, then a part of a record
+      {"a,b\n1,\"x\"\"\n\"\n", true},
+      {"a,b\n1,x\"y\n", true},  // a quote inside a field is a character
+  };
+  for (const auto& c : cases) {
+    // A source that gives the text once and then would wait: it never ends here.
+    bool given = false;
+    CsvReader reader([&](char* data, std::size_t size) -> std::ptrdiff_t {
+      if (given) return -1;
+      given = true;
+      const std::size_t count = std::min(size, c.text.size());
+      std::copy_n(c.text.data(), count, data);
+      return static_cast<std::ptrdiff_t>(count);
+    });
+    ASSERT_TRUE(reader.Next().has_value());
+    EXPECT_EQ(reader.HasBufferedRecord(), c.whole) << c.text;
+  }
+}
+
+// Lines are counted in 64 bits: a batch of more than 2^31 lines numbers them all.
+static_assert(std::is_same_v<decltype(CsvRecord::line), std::int64_t>);
 
 TEST(AppendCsvRecord, QuotesOnlyWhereNeededAndReadsBack) {
   const std::vector<std::string> cells{"46.4E+00", "", "a,b", "say \"hi\"", "x\ny", "è"};

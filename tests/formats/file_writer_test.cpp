@@ -9,7 +9,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace brevanto::formats {
 namespace {
@@ -90,6 +97,42 @@ TEST_F(FileWriterTest, SaysWhyAPathCannotBeWritten) {
               std::optional<std::string>(c.reason));
   }
   EXPECT_EQ(Contents(Target()), "older");
+}
+
+// The older file's extended attributes stay on the file that replaces it, where the file
+// system keeps them.
+TEST_F(FileWriterTest, KeepsTheOlderFilesExtendedAttributes) {
+  const std::string name = QFile::encodeName(Target()).toStdString();
+  if (::setxattr(name.c_str(), "user.brevanto", "tenuto", 6, 0) != 0) {
+    GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+  }
+  ASSERT_EQ(WriteFileWhole(Target(), std::string_view("* netlist\n")), std::nullopt);
+  std::array<char, 16> value{};
+  EXPECT_EQ(::getxattr(name.c_str(), "user.brevanto", value.data(), value.size()), 6);
+  EXPECT_EQ(std::string(value.data()), "tenuto");
+  ExpectOnlyTarget();
+}
+
+// Where nothing is being written, the signal handlers' call removes nothing.
+TEST_F(FileWriterTest, NoTemporaryFileToRemoveBetweenWrites) {
+  ASSERT_EQ(WriteFileWhole(Target(), std::string_view("* netlist\n")), std::nullopt);
+  RemoveTemporaryFileNow();
+  EXPECT_EQ(Contents(Target()), "* netlist\n");
+}
+
+// Every reason a person may meet is said in Italian, not in the system's English.
+TEST(SystemReason, SaysTheReasonsInItalian) {
+  const struct {
+    int error;
+    const char* reason;
+  } cases[] = {
+      {EXDEV, "Collegamento non valido tra dispositivi"},
+      {EMFILE, "Troppi file aperti"},
+      {EPIPE, "Pipe interrotta"},
+      {EFBIG, "File troppo grande"},
+      {ENOMEM, "Memoria esaurita"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SystemReason(c.error), c.reason) << c.error;
 }
 
 }  // namespace

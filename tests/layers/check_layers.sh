@@ -12,17 +12,18 @@ allowed() {
     calc | entry | pictures) echo "" ;;
     coil) echo "calc" ;;
     check) echo "calc coil" ;;
+    tuning) echo "calc coil check" ;;
     commands) echo "calc entry" ;;
-    views) echo "calc entry coil check commands" ;;
-    formats) echo "calc entry coil check commands views" ;;
-    charts | sheet) echo "calc entry coil check commands views formats pictures charts sheet" ;;
-    ui) echo "calc entry coil check commands views formats pictures charts sheet" ;;
-    cli) echo "calc entry coil check commands views formats pictures charts sheet" ;;
+    views) echo "calc entry coil check commands tuning" ;;
+    formats) echo "calc entry coil check commands views tuning" ;;
+    charts | sheet) echo "calc entry coil check commands views formats pictures charts sheet tuning" ;;
+    ui) echo "calc entry coil check commands views formats pictures charts sheet tuning" ;;
+    cli) echo "calc entry coil check commands views formats pictures charts sheet tuning" ;;
     *) return 1 ;;
   esac
 }
 
-libraries="calc entry pictures coil check commands views formats charts sheet ui cli"
+libraries="calc entry pictures coil check tuning commands views formats charts sheet ui cli"
 project_folders="$libraries tests bench fuzz"
 bad=0
 for folder in $libraries; do

@@ -6,14 +6,17 @@
 // with their dialogs, write errors and the design sheet's text.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -124,6 +128,7 @@ class CheckWindowTest : public QObject {
   void buildRefused_data();
   void buildRefused();
   void buildKeptBetweenRuns();
+  void matchChartChoiceKeptBetweenRuns();
   void exportsSuggestNameAndFolder();
   void chooserOpensInAFolder();
   void keptWhenTheProgramEnds_data();
@@ -213,6 +218,7 @@ void CheckWindowTest::init() {
   dialogs_ = {};
   // Each test starts from the parts' initial texts, whatever the one before kept.
   brevanto::ui::StoreBuildTexts(brevanto::InitialBuildTexts());
+  brevanto::ui::StoreSmithChartShown(true);
   folder_ = std::make_unique<QTemporaryDir>();
   Dialogs().ask_save_path = [this](QWidget*, const FileKind& kind) {
     dialogs_.asked << kind;
@@ -674,7 +680,9 @@ void CheckWindowTest::chartsShowTheFocus() {
   Opener()->OpenCheck();
   Check()->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Check()));
-  for (const char* name : {"returnLossChart", "reflectionChart"}) {
+  for (const char* name : {"returnLossChart", "smithChart", "reflectionChart"}) {
+    // The polar chart is the second choice of the match's chart.
+    if (QString(name) == "reflectionChart") InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
     auto* chart = InCheck<QWidget>(name);
     auto edge = [chart] { return chart->grab().toImage().pixelColor(0, chart->height() / 2); };
     InCheck<QWidget>("bandFrom")->setFocus();
@@ -961,6 +969,49 @@ void CheckWindowTest::buildKeptBetweenRuns() {
   QCOMPARE(Cell("coil_rfc", 5), QStringLiteral("120"));
   QCOMPARE(Check()->size(), QSize(1000, 720));
 
+  Check()->close();
+}
+
+// The first page opens on the Smith chart of the design held; the polar chart, once chosen,
+// is what the next run opens on.
+void CheckWindowTest::matchChartChoiceKeptBetweenRuns() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  auto* smith = InCheck<QWidget>("smithChart");
+  QVERIFY(smith->isVisible());
+  QVERIFY(!InCheck<QWidget>("reflectionChart")->isVisible());
+  QVERIFY(smith->accessibleDescription().startsWith(
+      QStringLiteral("Zload 4,082 − j2,390 Ω e Zt* 4,090 − j2,402 Ω a 144 MHz")));
+  // The reading beside the chart follows the keyboard.
+  smith->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(smith, Qt::Key_End);
+  QVERIFY(InCheck<QLabel>("smithReading")
+              ->text()
+              .startsWith(QStringLiteral("P4 = Zload: Z 4,082 − j2,390 Ω")));
+  // The trimmers as set describe a build, never the design the files are written from.
+  InCheck<QDoubleSpinBox>("c1Set")->setValue(52);
+  QCOMPARE(Check()->View().design.c1, 46.4);
+  QCOMPARE(Cell("match", 3), QStringLiteral("55,31"));
+  InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
+  QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
+  // The polar chart, not drawn while hidden, has the band's trace once it is chosen.
+  // (The circles of VSWR are lines of 73 points each; the trace, in stretches, has more.)
+  int longest = 0;
+  for (QAbstractSeries* series : InCheck<QChartView>("reflectionChart")->chart()->series()) {
+    if (auto* line = qobject_cast<QLineSeries*>(series); line != nullptr) {
+      longest = std::max(longest, int(line->count()));
+    }
+  }
+  QVERIFY(longest > 73);
+  Check()->close();
+
+  Restart();
+  TypicalUse();
+  Opener()->OpenCheck();
+  QVERIFY(InCheck<QWidget>("reflectionChart")->isVisible());
+  QVERIFY(!InCheck<QWidget>("smithChart")->isVisible());
+  // The settings start at the design again.
+  QCOMPARE(InCheck<QDoubleSpinBox>("c1Set")->value(), 46.4);
   Check()->close();
 }
 

@@ -10,10 +10,13 @@
 //   brevanto-screenshots --screen PREFIX
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -91,6 +94,32 @@ bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0,
   return saved;
 }
 
+// The Smith chart's panel of the check window, beside it the tuning, after `set_up` has
+// clicked and typed there as a user would.
+template <class SetUp>
+bool GrabSmith(Form1& form, const QString& path, const SetUp& set_up) {
+  auto* opener = form.findChild<CheckOpener*>();
+  if (opener == nullptr) return false;
+  opener->OpenCheck();
+  CheckWindow* window = opener->Window();
+  if (window == nullptr) return false;
+  window->resize(1180, 860);
+  if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
+    pages->setCurrentIndex(0);
+  }
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window)) return false;
+  QWidget* panel = window->findChild<QWidget*>(QStringLiteral("smithPanel"));
+  if (panel == nullptr) return false;
+  set_up(*window);
+  QTest::qWait(400);  // the trimmers' ranges come when the edits pause
+  const bool saved = panel->grab().save(path);
+  std::fprintf(stderr, "%s %s (%dx%d)\n", saved ? "wrote" : "could not write", qPrintable(path),
+               panel->width(), panel->height());
+  window->close();
+  return saved;
+}
+
 // The screen with the main window after the typical use, PREFIX-main.png, then with the
 // check window opened over it, PREFIX-check.png, and on its second page, PREFIX-parts.png;
 // each window where it opens.
@@ -123,6 +152,11 @@ bool GrabScreen(const QString& prefix) {
   return saved;
 }
 
+template <class T>
+T* In(QWidget& window, const char* name) {
+  return window.findChild<T*>(QString::fromLatin1(name));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +185,35 @@ int main(int argc, char** argv) {
          // A measured Qu beyond the doubles and a wire of 0: the figures they feed greyed.
          Grab(form, folder.filePath(QStringLiteral("check-window-refused.png")), roomy, 1,
               {{"qu_l", "1e999"}, {"filo_rfc", "0"}});
+    // The window stays open between the pictures: each sets every choice it shows.
+    const auto choose = [](QWidget& window, bool whole, bool admittance, bool spread) {
+      In<QPushButton>(window, "resetTuning")->click();
+      In<QPushButton>(window, "smithWhole")->setChecked(whole);
+      In<QCheckBox>(window, "smithAdmittance")->setChecked(admittance);
+      In<QCheckBox>(window, "smithSpread")->setChecked(spread);
+    };
+    ok = ok && GrabSmith(form, folder.filePath(QStringLiteral("smith-chart-zoomed.png")),
+                         [&choose](QWidget& window) {
+                           choose(window, false, false, false);
+                           // The keyboard's reading at P4, the match.
+                           QWidget* chart = In<QWidget>(window, "smithChart");
+                           chart->setFocus(Qt::TabFocusReason);
+                           QTest::keyClick(chart, Qt::Key_End);
+                         });
+    ok = ok && GrabSmith(form, folder.filePath(QStringLiteral("smith-chart-whole.png")),
+                         [&choose](QWidget& window) { choose(window, true, true, false); });
+    ok = ok && GrabSmith(form, folder.filePath(QStringLiteral("smith-chart-spread.png")),
+                         [&choose](QWidget& window) { choose(window, false, false, true); });
+    // A transistor 20 % above in RL with 15 % less CL, C1 turned to 58 pF and C2 to 40: the
+    // exact tuning moves, and C2 leaves its trimmer's range.
+    ok = ok && GrabSmith(form, folder.filePath(QStringLiteral("smith-chart-tuning.png")),
+                         [&choose](QWidget& window) {
+                           choose(window, false, false, true);
+                           In<QDoubleSpinBox>(window, "rlFactor")->setValue(1.2);
+                           In<QDoubleSpinBox>(window, "clFactor")->setValue(0.85);
+                           In<QDoubleSpinBox>(window, "c1Set")->setValue(58);
+                           In<QDoubleSpinBox>(window, "c2Set")->setValue(40);
+                         });
     // f changed and "Dimensiona" clicked, C1 and C2 not yet: one line, both pages kept.
     auto* f = qobject_cast<QLineEdit*>(form.Control(QStringLiteral("Text9")));
     f->setText(QStringLiteral("150"));

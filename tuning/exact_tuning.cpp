@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tuning/exact_tuning.h"
+
+#include "calc/units.h"
+#include "check/impedance.h"
+
+namespace brevanto::tuning {
+
+namespace {
+
+NoMatchReason ReasonOf(NoMatch no_match) {
+  switch (no_match) {
+    case NoMatch::None: return NoMatchReason::None;
+    case NoMatch::ReqNotBelowRo: return NoMatchReason::ReqNotBelowRo;
+    case NoMatch::ReqNegative: return NoMatchReason::ReqNegative;
+    case NoMatch::C1NotCapacitance: return NoMatchReason::C1NotCapacitance;
+    case NoMatch::C2NotCapacitance: return NoMatchReason::C2NotCapacitance;
+  }
+  return NoMatchReason::NotFinite;
+}
+
+}  // namespace
+
+check::Design BuildDesign(const check::Design& design, const BuildFactors& factors) {
+  check::Design build = design;
+  TransistorParameters& t = build.transistor;
+  t.rl = design.transistor.rl * factors.rl;
+  if (t.model == TransistorModel::SeriesModel) {
+    t.xl = design.transistor.xl * factors.cl;
+  } else {
+    t.cl = design.transistor.cl * factors.cl;
+  }
+  build.l = design.l * factors.l;
+  build.rfc = design.rfc * factors.rfc;
+  build.lpar = design.lpar * factors.lpar;
+  return build;
+}
+
+ExactTuning TuneExactly(const check::Design& design, const BuildFactors& factors, double f) {
+  const check::Design build = BuildDesign(design, factors);
+  ExactTuning tuning;
+  tuning.zt = check::TransistorImpedanceAt(build, f);
+  if (!tuning.zt) return tuning;
+  const double w = AngularFactor(f);
+  tuning.zc = CollectorImpedance(*tuning.zt, build.rfc, w);
+  if (!tuning.zc) return tuning;
+  const std::optional<MatchResult> match =
+      MatchCapacitors(*tuning.zc, build.l, build.ro, build.lpar, w);
+  if (!match) return tuning;
+  tuning.req = match->Req;
+  if (!match->matched) {
+    tuning.no_match = ReasonOf(match->no_match);
+    tuning.failed_capacitance = match->failed_capacitance;
+    return tuning;
+  }
+  tuning.no_match = NoMatchReason::None;
+  tuning.c1 = match->C1;
+  tuning.c2 = match->C2;
+  return tuning;
+}
+
+}  // namespace brevanto::tuning
