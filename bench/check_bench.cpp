@@ -6,6 +6,7 @@
 #include "check/check_report.h"
 #include "formats/spice_netlist.h"
 #include "formats/touchstone.h"
+#include "typical_stage.h"
 
 namespace brevanto::check {
 namespace {
@@ -13,19 +14,7 @@ namespace {
 using formats::SpiceNetlist;
 using formats::Touchstone;
 
-Design TypicalStage() {
-  Design d;
-  d.transistor = {TransistorModel::ParallelModel, 5.5, -118, 0, 0};
-  d.f = 144;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 42.6;
-  d.l = 31.7;
-  d.c1 = 46.4;
-  d.c2 = 57.2;
-  d.po = 10;
-  return d;
-}
+using bench::TypicalStage;
 
 // 201 points over f ± 5 %, with the harmonics and the part stress.
 constexpr Band kBand{136.8, 151.2, 201};

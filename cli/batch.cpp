@@ -12,6 +12,7 @@
 #include "cli/design_run.h"
 #include "cli/ordered_work.h"
 #include "cli/quoted_text.h"
+#include "cli/tuning_columns.h"
 #include "cli/utf8_text.h"
 #include "commands/all_fields.h"
 #include "formats/csv.h"
@@ -36,20 +37,26 @@ bool HasColumn(const OptionRow& row) {
   return !row.csv_column.empty();
 }
 
+// The design's columns; the tuning's are named by --help, so that the line stays short.
 std::string ColumnList() {
   std::string list;
   for (const OptionRow& row : kOptions) {
-    if (!HasColumn(row)) continue;
+    if (!HasColumn(row) || IsTuningOption(row)) continue;
     if (!list.empty()) list += ", ";
     list += row.csv_column;
   }
-  return list;
+  return list + " e le colonne della taratura, in brevanto-cli --help";
 }
 
-std::vector<std::string> OutputHeader() {
+// The tuning's columns only for a file that names one of them.
+bool IsOutputColumn(const OptionRow& row, bool tuning) {
+  return HasColumn(row) && (tuning || !IsTuningOption(row));
+}
+
+std::vector<std::string> OutputHeader(bool tuning) {
   std::vector<std::string> header;
   for (const OptionRow& row : kOptions) {
-    if (HasColumn(row)) header.emplace_back(row.csv_column);
+    if (IsOutputColumn(row, tuning)) header.emplace_back(row.csv_column);
   }
   for (const std::string_view control : field::kAll) header.emplace_back(control);
   header.emplace_back("messaggio");
@@ -84,6 +91,7 @@ std::vector<std::string> OutputHeader() {
   for (const Figure<check::Losses>& figure : kLossFigures) {
     if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
   }
+  if (tuning) AppendTuningHeader(header);
   return header;
 }
 
@@ -142,7 +150,15 @@ bool IsCleanText(std::string_view cell) {
 struct Header {
   std::vector<std::string> names;  // the columns as written
   ColumnPositions positions;
+  bool tuning = false;  // a column of the tuning is among them
 };
+
+bool NamesTuning(const ColumnPositions& positions) {
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (positions[option] != kMissing && IsTuningOption(kOptions[option])) return true;
+  }
+  return false;
+}
 
 // The design of a row, or why the row cannot be run.
 std::optional<std::string> RowDesign(const CsvRecord& record, const Header& header,
@@ -181,6 +197,15 @@ std::optional<std::string> RowDesign(const CsvRecord& record, const Header& head
            " vanno dati insieme";
   }
   if (std::optional<std::string> refusal = ReadBuildOptions(input, true).refusal) {
+    return row + *refusal;
+  }
+  const std::string& tuning = cells[option::kTuning];
+  if (!tuning.empty() && tuning != "0" && tuning != "1") {
+    return row + std::string(kOptions[option::kTuning].csv_column) + " " + Quoted(tuning) +
+           " non valido (1 per la taratura, 0 o vuoto senza)";
+  }
+  input.tuning = tuning == "1";
+  if (std::optional<std::string> refusal = ReadTuningOptions(input, true).refusal) {
     return row + *refusal;
   }
   return std::nullopt;
@@ -256,7 +281,7 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   const InputCells cells = ReadInputCells(record, header.positions);
   std::vector<std::string> row;
   for (std::size_t option = 0; option < kOptions.size(); ++option) {
-    if (!HasColumn(kOptions[option])) continue;
+    if (!IsOutputColumn(kOptions[option], header.tuning)) continue;
     row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
   }
   DesignInput input;
@@ -265,12 +290,20 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   if (!message) {
     run = RunDesign(input, band, ".");
     message = run->message;
+    if (run->tuning_refusal) {
+      message = "riga " + std::to_string(record.line) + ": " +
+                OptionSpelling(kOptions[option::kTuningLevels], true) + ": " + *run->tuning_refusal;
+    }
   }
   for (const std::string_view control : field::kAll) {
     row.push_back(run ? run->fields.Text(control) : std::string());
   }
   row.push_back(message.value_or(""));
   if (run && run->check) AppendFigures(*run->check, row);
+  if (header.tuning) {
+    row.resize(header_columns - TuningColumnCount());
+    AppendTuningCells(run ? &*run : nullptr, row);
+  }
   row.resize(header_columns);
   RowOutcome outcome;
   AppendCsvRecord(outcome.text, row);
@@ -341,7 +374,8 @@ BatchOutcome RunBatch(formats::ByteSource input, std::ostream& out,
     outcome.error = std::move(error);
     return outcome;
   }
-  const std::vector<std::string> columns = OutputHeader();
+  header.tuning = NamesTuning(header.positions);
+  const std::vector<std::string> columns = OutputHeader(header.tuning);
   std::string header_line;
   AppendCsvRecord(header_line, columns);
   out << header_line;

@@ -102,6 +102,11 @@ int RunOneDesign(const Plan& plan, const OutputTargets& targets,
                  const std::string& locale_separator, Streams streams) {
   const std::string separator = plan.json ? "." : locale_separator;
   const DesignRun run = RunDesign(plan.input, plan.band, separator);
+  if (run.tuning_refusal) {
+    return UsageError(
+        OptionSpelling(kOptions[option::kTuningLevels], false) + ": " + *run.tuning_refusal,
+        streams.err);
+  }
   // The report first: it stays whatever becomes of the files, even a fatal end.
   if (plan.json) {
     streams.out << JsonReport(run) << "\n";

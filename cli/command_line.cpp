@@ -6,6 +6,7 @@
 
 #include "cli/argument_bytes.h"
 #include "cli/band_text.h"
+#include "cli/batch.h"
 #include "cli/quoted_text.h"
 #include "formats/utf8.h"
 
@@ -198,6 +199,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   if (std::optional<std::string> refusal = ReadBuildOptions(input, false).refusal) {
     return UsageError(*refusal);
   }
+  if (std::optional<std::string> refusal = ReadTuningOptions(input, false).refusal) {
+    return UsageError(*refusal);
+  }
+  input.tuning = IsSet(parser, Row(option::kTuning));
+  input.tuning_threads = BatchThreads();
   line.action = Action::Design;
   return line;
 }

@@ -17,23 +17,44 @@ constexpr std::size_t OptionOf(BuildInput input) {
   return option::kBuildFirst + static_cast<std::size_t>(input);
 }
 
-}  // namespace
-
-BuildTexts BuildTextsOf(const DesignInput& input) {
-  BuildTexts texts = InitialBuildTexts();
-  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
-    const std::optional<std::string>& given = input.texts[option::kBuildFirst + i];
+// The texts of a run of check inputs that starts at option `first`: those given over the
+// initial ones.
+template <std::size_t N>
+std::array<std::string, N> GivenTexts(const DesignInput& input, std::size_t first,
+                                      std::array<std::string, N> texts) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<std::string>& given = input.texts[first + i];
     if (given) texts[i] = *given;
   }
   return texts;
+}
+
+}  // namespace
+
+std::string OptionSpelling(const OptionRow& row, bool columns) {
+  return columns ? std::string(row.csv_column) : "--" + std::string(row.name);
+}
+
+BuildTexts BuildTextsOf(const DesignInput& input) {
+  return GivenTexts(input, option::kBuildFirst, InitialBuildTexts());
 }
 
 BuildOptions ReadBuildOptions(const DesignInput& input, bool columns) {
   BuildReading reading = ReadBuildInputs(BuildTextsOf(input));
   if (reading.values) return {*reading.values, std::nullopt};
   const OptionRow& row = kOptions[OptionOf(reading.refused)];
-  const std::string name = columns ? std::string(row.csv_column) : "--" + std::string(row.name);
-  return {{}, name + ": " + reading.message};
+  return {{}, OptionSpelling(row, columns) + ": " + reading.message};
+}
+
+TuningTexts TuningTextsOf(const DesignInput& input) {
+  return GivenTexts(input, option::kTuningFirst, InitialTuningTexts());
+}
+
+TuningOptions ReadTuningOptions(const DesignInput& input, bool columns) {
+  TuningReading reading = ReadTuningInputs(TuningTextsOf(input));
+  if (reading.values) return {*reading.values, std::nullopt};
+  const OptionRow& row = kOptions[option::kTuningFirst + static_cast<std::size_t>(reading.refused)];
+  return {{}, OptionSpelling(row, columns) + ": " + reading.message};
 }
 
 std::optional<std::array<std::string_view, 2>> UnpairedOptions(const DesignInput& input) {

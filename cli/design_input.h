@@ -10,7 +10,9 @@
 
 #include "calc/transistor_model.h"
 #include "cli/option_table.h"
+#include "tuning/tuning_inputs.h"
 #include "views/build_inputs.h"
+#include "views/tuning_inputs.h"
 
 namespace brevanto::cli {
 
@@ -18,6 +20,9 @@ struct DesignInput {
   TransistorModel model = TransistorModel::ParallelModel;
   // By position in kOptions; only the Box and CheckInput rows are ever set.
   std::array<std::optional<std::string>, kOptions.size()> texts;
+  // --taratura, or a batch row's `taratura` 1: the tuning's figures too, on this many threads.
+  bool tuning = false;
+  unsigned tuning_threads = 1;
 
   // Given --rfc and --l, their texts are used as typed and sizing is skipped.
   bool SizesChokeAndInductor() const { return !texts[option::kRfc] && !texts[option::kL]; }
@@ -40,6 +45,19 @@ struct BuildOptions {
   std::optional<std::string> refusal;
 };
 BuildOptions ReadBuildOptions(const DesignInput& input, bool columns);
+
+// "--passo-l" or, with columns, "passo_l".
+std::string OptionSpelling(const OptionRow& row, bool columns);
+
+// The texts of the tuning's inputs: the options given, the initial texts for the others.
+TuningTexts TuningTextsOf(const DesignInput& input);
+
+// The tuning's inputs, or the line that refuses one, led by its option or column.
+struct TuningOptions {
+  tuning::TuningInputs values;
+  std::optional<std::string> refusal;
+};
+TuningOptions ReadTuningOptions(const DesignInput& input, bool columns);
 
 // Two options that go together (--rfc and --l), one of them given without the other: their
 // names in the table's order. Nothing when every such pair is given whole or not at all.

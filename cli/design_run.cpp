@@ -3,6 +3,7 @@
 
 #include "commands/clicks.h"
 #include "views/design_from_fields.h"
+#include "views/tuning_inputs.h"
 
 namespace brevanto::cli {
 
@@ -21,6 +22,14 @@ bool RunClicks(const DesignInput& input, DesignRun& run) {
   if (input.SizesChokeAndInductor() && !Press("Command1", run)) return false;
   if (!Press("Command2", run)) return false;
   return !input.ComputesPeakSwing() || Press("Command5", run);
+}
+
+// The tuning of the checked design, unless its grid would be too large.
+void RunTuningOf(const DesignInput& input, DesignRun& run) {
+  run.tuning_inputs = ReadTuningOptions(input, false).values;
+  run.tuning_refusal = GridRefusal(*run.design, run.band, run.tuning_inputs);
+  if (run.tuning_refusal || !check::IsValidBand(run.band)) return;
+  run.tuning = tuning::RunTuning(*run.design, run.band, run.tuning_inputs, input.tuning_threads);
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& 
   run.design = reading.design;
   run.band = band ? *band : check::DefaultBand(reading.design.f);
   run.check = check::RunCheck(*run.design, run.band);
+  if (input.tuning) RunTuningOf(input, run);
   return run;
 }
 

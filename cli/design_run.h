@@ -12,6 +12,8 @@
 #include "cli/design_input.h"
 #include "commands/field_table.h"
 #include "commands/result_records.h"
+#include "tuning/tuning_figures.h"
+#include "tuning/tuning_inputs.h"
 
 namespace brevanto::cli {
 
@@ -25,11 +27,16 @@ struct DesignRun {
   check::Band band;   // the band asked for, or the default band around f
   BuildValues build;  // the parts as built, as the design holds them
   std::optional<check::CheckReport> check;
+  // With input.tuning and a check: the tuning's inputs and figures, or the line that refuses
+  // a grid of more than a million builds.
+  tuning::TuningInputs tuning_inputs;
+  std::optional<tuning::TuningFigures> tuning;
+  std::optional<std::string> tuning_refusal;
 };
 
 // separator: the decimal separator the commands give Vce and Ic. The input's check inputs
-// must have been read without a refusal (ReadBuildOptions); a refused one is left at its
-// default.
+// and tuning inputs must have been read without a refusal (ReadBuildOptions,
+// ReadTuningOptions); a refused one is left at its default.
 DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& band,
                     const std::string& separator);
 

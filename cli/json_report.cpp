@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
+#include "cli/tuning_json.h"
 #include "commands/all_fields.h"
 #include "formats/json_writer.h"
 #include "views/build_view.h"
@@ -50,7 +51,9 @@ void Coil(JsonWriter& json, std::string_view key, const check::CoilInput& input,
   json.EndObject();
 }
 
-void Check(JsonWriter& json, const check::Design& design, const check::CheckReport& check) {
+void Check(JsonWriter& json, const DesignRun& run) {
+  const check::Design& design = *run.design;
+  const check::CheckReport& check = *run.check;
   json.BeginObject("check");
   json.BeginArray("sweep");
   for (const check::MatchPoint& point : check.sweep) {
@@ -85,6 +88,7 @@ void Check(JsonWriter& json, const check::Design& design, const check::CheckRepo
     Figures<check::Losses>(json, kLossFigures, *check.losses);
     json.EndObject();
   }
+  TuningJson(json, run);
   json.EndObject();
 }
 
@@ -101,7 +105,7 @@ std::string JsonReport(const DesignRun& run) {
     json.String(control, run.fields.Text(control));
   }
   json.EndObject();
-  if (run.check && run.design) Check(json, *run.design, *run.check);
+  if (run.check && run.design) Check(json, run);
   json.EndObject();
   return json.Text();
 }

@@ -7,13 +7,32 @@ namespace {
 
 constexpr bool IndicesMatchNames() {
   using namespace option;
-  constexpr std::array<std::pair<Index, std::string_view>, kCount - kBuildInputCount + 1> kNames{{
-      {kSeries, "serie"}, {kF, "f"},       {kRl, "rl"},       {kCl, "cl"},
-      {kLs, "ls"},        {kXl, "xl"},     {kRo, "ro"},       {kLpar, "lpar"},
-      {kRfc, "rfc"},      {kL, "l"},       {kPo, "po"},       {kBuildFirst, "filo-l"},
-      {kBand, "banda"},   {kJson, "json"}, {kSpice, "spice"}, {kTouchstone, "touchstone"},
-      {kSheet, "scheda"}, {kCsv, "csv"},   {kHelp, "help"},   {kVersion, "version"},
-  }};
+  constexpr std::array<std::pair<Index, std::string_view>,
+                       kCount - kBuildInputCount - kTuningInputCount + 2>
+      kNames{{
+          {kSeries, "serie"},
+          {kF, "f"},
+          {kRl, "rl"},
+          {kCl, "cl"},
+          {kLs, "ls"},
+          {kXl, "xl"},
+          {kRo, "ro"},
+          {kLpar, "lpar"},
+          {kRfc, "rfc"},
+          {kL, "l"},
+          {kPo, "po"},
+          {kBuildFirst, "filo-l"},
+          {kBand, "banda"},
+          {kJson, "json"},
+          {kSpice, "spice"},
+          {kTouchstone, "touchstone"},
+          {kSheet, "scheda"},
+          {kCsv, "csv"},
+          {kHelp, "help"},
+          {kVersion, "version"},
+          {kTuningFirst, "scarto-rl"},
+          {kTuning, "taratura"},
+      }};
   for (const auto& [index, name] : kNames) {
     if (kOptions[index].name != name) return false;
   }
@@ -29,6 +48,15 @@ constexpr bool BuildInputsInOneRun() {
   return true;
 }
 static_assert(BuildInputsInOneRun(), "the options of the parts as built stand together");
+
+constexpr bool TuningInputsInOneRun() {
+  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+    const OptionRow& row = kOptions[option::kTuningFirst + i];
+    if (row.kind != OptionKind::CheckInput || row.csv_column != kTuningInputs[i].key) return false;
+  }
+  return true;
+}
+static_assert(TuningInputsInOneRun(), "the options of the tuning stand together");
 
 // A pair of options that go together names each other.
 constexpr bool PartnersNameEachOther() {

@@ -9,6 +9,7 @@
 
 #include "entry/field_names.h"
 #include "views/build_inputs.h"
+#include "views/tuning_inputs.h"
 
 namespace brevanto::cli {
 
@@ -19,6 +20,7 @@ enum class OptionKind {
   Band,        // --banda DA:A:PUNTI
   Output,      // how the results are given: --json, a file to write, the CSV batch
   Info,        // --help and --version: print and exit
+  Tuning,      // --taratura, a flag: the tuning's figures; in the CSV the `taratura` column, 1
 };
 
 struct OptionRow {
@@ -57,6 +59,10 @@ enum Index : std::size_t {
   kCsv,
   kHelp,
   kVersion,
+  // The tuning and the spread, one option an input, in the order of kTuningInputs.
+  kTuningFirst,
+  kTuningLevels = kTuningFirst + static_cast<std::size_t>(TuningInput::kLevels),
+  kTuning = kTuningFirst + kTuningInputCount,
   kCount
 };
 }  // namespace option
@@ -126,6 +132,46 @@ inline constexpr std::array<OptionRow, option::kCount> kOptions{{
      "", "", "", ""},
     {"help", 'h', "", OptionKind::Info, "questo aiuto", "", "", "", ""},
     {"version", 'v', "", OptionKind::Info, "la versione", "", "", "", ""},
+    {"scarto-rl", '\0', "PERCENTO", OptionKind::CheckInput,
+     "taratura: scarto di RL del transistor, ± % (20)", "scarto_rl", "", "", ""},
+    {"scarto-cl", '\0', "PERCENTO", OptionKind::CheckInput,
+     "taratura: scarto di CL, o di XL nel modello serie, ± % (20)", "scarto_cl", "", "", ""},
+    {"scarto-l", '\0', "PERCENTO", OptionKind::CheckInput, "taratura: scarto di L, ± % (10)",
+     "scarto_l", "", "", ""},
+    {"scarto-rfc", '\0', "PERCENTO", OptionKind::CheckInput, "taratura: scarto della RFC, ± % (10)",
+     "scarto_rfc", "", "", ""},
+    {"scarto-lpar", '\0', "PERCENTO", OptionKind::CheckInput, "taratura: scarto di Lpar, ± % (30)",
+     "scarto_lpar", "", "", ""},
+    {"livelli", '\0', "NUMERO", OptionKind::CheckInput,
+     "taratura: livelli di RL e di CL o XL nella griglia, dispari da 3 a 21 (5)", "livelli", "", "",
+     ""},
+    {"margine", '\0', "PERCENTO", OptionKind::CheckInput,
+     "taratura: margine su ciascun estremo dei compensatori, da 0 a 100 % (10)", "margine", "", "",
+     ""},
+    {"cmin-compensatore", '\0', "PF", OptionKind::CheckInput,
+     "taratura: capacità minima del compensatore [pF] (2)", "cmin_compensatore", "", "", ""},
+    {"tolleranza-c", '\0', "PERCENTO", OptionKind::CheckInput,
+     "taratura: tolleranza di C1 e C2 come regolati, ± % (5)", "tolleranza_c", "", "", ""},
+    {"costruzioni", '\0', "NUMERO", OptionKind::CheckInput,
+     "taratura: costruzioni a caso, da 100 a 1000000 (10000)", "costruzioni", "", "", ""},
+    {"seme", '\0', "NUMERO", OptionKind::CheckInput,
+     "taratura: seme delle costruzioni a caso, intero da 0 a 2^64 - 1 (1)", "seme", "", "", ""},
+    {"distribuzione", '\0', "normale|uniforme", OptionKind::CheckInput,
+     "taratura: distribuzione degli scarti (normale: lo scarto è 3 sigma)", "distribuzione", "", "",
+     ""},
+    {"rl-obiettivo", '\0', "DB", OptionKind::CheckInput,
+     "taratura: perdita di ritorno obiettivo [dB], oltre 0 fino a 60 (15)", "rl_obiettivo", "", "",
+     ""},
+    {"compensatore-c1", '\0', "DA:A", OptionKind::CheckInput,
+     "taratura: il compensatore C1 che si ha, da DA a A pF (senza: l'intervallo calcolato)",
+     "compensatore_c1", "", "", ""},
+    {"compensatore-c2", '\0', "DA:A", OptionKind::CheckInput,
+     "taratura: il compensatore C2 che si ha, da DA a A pF", "compensatore_c2", "", "", ""},
+    {"taratura", '\0', "", OptionKind::Tuning,
+     "aggiunge al resoconto (e a --json) la taratura e le tolleranze:\n"
+     "l'intervallo di C1 e C2 per ogni transistor e componente della\n"
+     "griglia, e quante costruzioni a caso si adattano",
+     "taratura", "", "", ""},
 }};
 
 // The row of a long name (without dashes) or of a one-letter name, or nullptr.

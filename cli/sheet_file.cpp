@@ -37,6 +37,9 @@ std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page
   // From a shell there is no button to press: the line names the option.
   if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;
   if (view.build.losses_gap == kNoPowerLine) view.build.losses_gap = kNoPowerOptionLine;
+  if (run.tuning) {
+    view.tuning = TuningPageOf(*run.design, run.tuning_inputs, *run.tuning, view.separator);
+  }
   // Fontconfig writes its own complaints (a configuration it cannot read) to standard error.
   const QuietStandardError quiet;
   const std::unique_ptr<QApplication> application = SheetApplication();

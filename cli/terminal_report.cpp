@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/text_table.h"
+#include "cli/tuning_section.h"
 #include "entry/field_names.h"
 #include "formats/shortest_number.h"
 #include "views/build_notes.h"
@@ -171,6 +172,7 @@ std::string TerminalReport(const DesignRun& run, std::string_view separator) {
   out += Harmonics(run, separator);
   out += Sweep(run, separator);
   out += Coils(run, separator);
+  out += TuningSection(run, separator);
   return out;
 }
 

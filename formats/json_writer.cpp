@@ -42,6 +42,12 @@ void JsonWriter::Number(std::string_view key, std::optional<double> value) {
   first_ = false;
 }
 
+void JsonWriter::Unsigned(std::string_view key, std::uint64_t value) {
+  Key(key);
+  out_ += std::to_string(value);
+  first_ = false;
+}
+
 void JsonWriter::ComplexPair(std::string_view key, const std::optional<Complex>& value) {
   if (!value) {
     Number(key, std::nullopt);

@@ -2,6 +2,7 @@
 #pragma once
 // A JSON object written in one pass, one value after another: strings escaped, numbers in
 // their shortest form, an absent value as null.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class JsonWriter {
   void String(std::string_view key, std::string_view text);
   // An absent value, or one that is not finite, is null.
   void Number(std::string_view key, std::optional<double> value);
+  // A whole number with all its digits.
+  void Unsigned(std::string_view key, std::uint64_t value);
   // [re, im], or null.
   void ComplexPair(std::string_view key, const std::optional<Complex>& value);
   // A number or a pair, as the figure is.

@@ -13,6 +13,7 @@
 
 #include "charts/chart_painting.h"
 #include "charts/return_loss_chart.h"
+#include "charts/return_loss_histogram.h"
 #include "charts/smith_painting.h"
 #include "entry/field_names.h"
 #include "formats/utf8.h"
@@ -279,6 +280,55 @@ void DrawBuildPage(const CheckView& view, const QDate& date, QPainter& painter) 
   }
 }
 
+// Lines of text one under the other; gives the y below.
+double DrawLines(Page& page, double x, double y, double width,
+                 const std::vector<std::string>& lines, const QFont& font) {
+  for (const std::string& line : lines) {
+    if (!line.empty()) y += page.Text(x, y, width, FromUtf8(line), font) + 0.6;
+  }
+  return y;
+}
+
+// The tuning and the spread, on a page of their own: the ranges of C1 and C2 side by side
+// (or why there are none), the random builds and their histogram.
+void DrawTuningPage(const CheckView& view, const QDate& date, QPainter& painter) {
+  const TuningPage& tuning = *view.tuning;
+  const TuningView& t = tuning.view;
+  Page page(painter);
+  double y = DrawTitle(page, view, date);
+  y += page.Text(kLeft, y, kContentWidth, FromUtf8(kTuningHeading), SansSerifFont(12, true)) + 2;
+  y = DrawLines(page, kLeft, y, kContentWidth, {t.inputs, t.grid}, SansSerifFont(8.5)) + 2;
+  double below = y;
+  for (std::size_t i = 0; i < t.trimmers.size(); ++i) {
+    const TrimmerView& trimmer = t.trimmers[i];
+    const double x = i == 0 ? kLeft : kRight;
+    double end =
+        y +
+        page.Text(x, y, kColumnWidth, FromUtf8(std::string(trimmer.part) + ": " + trimmer.range),
+                  SansSerifFont(9.5, true)) +
+        0.8;
+    end = DrawLines(page, x, end, kColumnWidth,
+                    {trimmer.lo_at, trimmer.hi_at, trimmer.voltage, trimmer.fixed},
+                    SansSerifFont(8.5));
+    below = std::max(below, end);
+  }
+  y = below + 2;
+  if (!t.no_match.empty()) {
+    y = DrawLines(page, kLeft, y, kContentWidth, {t.no_match}, SansSerifFont(8.5, true)) + 2;
+  }
+  y = DrawLines(page, kLeft, y, kContentWidth, t.notes, SansSerifFont(8)) + 2;
+  y = DrawLines(page, kLeft, y, kContentWidth, t.builds, SansSerifFont(8.5)) + 2;
+  const double chart_width = kContentWidth * 0.75;
+  const double chart_height = chart_width * 0.55;
+  charts::ReturnLossHistogram histogram;
+  histogram.Plot(tuning.return_losses, tuning.target_db, FromUtf8(tuning.target_name));
+  charts::PaintChart(
+      histogram, QSizeF(640, 352), page.painter(),
+      Page::Units(QRectF(kLeft + (kContentWidth - chart_width) / 2, y, chart_width, chart_height)));
+  page.Text(kLeft, y + chart_height + 1, kContentWidth, FromUtf8(kHistogramNote),
+            SansSerifFont(7.5), Qt::AlignHCenter);
+}
+
 }  // namespace
 
 QString SheetDate(const QDate& date) {
@@ -297,6 +347,10 @@ bool WriteDesignSheet(const CheckView& view, const QDate& date, QIODevice& devic
   DrawPage(view, date, painter);
   if (!writer.newPage()) return false;
   DrawBuildPage(view, date, painter);
+  if (view.tuning) {
+    if (!writer.newPage()) return false;
+    DrawTuningPage(view, date, painter);
+  }
   return painter.end();
 }
 

@@ -4,7 +4,8 @@
 // picture, the inputs and every result text with its unit, the match at the design
 // frequency, the part stress, the harmonic attenuation, both charts of the check window
 // and, for the series model, the note on XL; the second the parts as built: the coils, the
-// losses at Po, the warnings and the accuracy of the coil figures. Needs a QApplication
+// losses at Po, the warnings and the accuracy of the coil figures; and, when the view has
+// them, a third page with the tuning and the spread. Needs a QApplication
 // (fonts and charts), not a display.
 #include <QDate>
 #include <QIODevice>

@@ -27,17 +27,6 @@ std::size_t RowOf(BuildInput input) {
   return 2;
 }
 
-QLabel* Warning(QWidget* parent) {
-  QLabel* label = Paragraph(QString(), parent);
-  QPalette palette = label->palette();
-  // Red while current; greyed with the figures it speaks of, as they are.
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
-  }
-  label->setPalette(palette);
-  return label;
-}
-
 QLabel* Note(std::string_view text, QWidget* parent) {
   QLabel* label = Paragraph(FromUtf8(text), parent);
   QFont font = label->font();
@@ -92,7 +81,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   int last_column = 0;
   for (const int column : columns) last_column = std::max(last_column, column);
   for (std::size_t r = 0; r < messages_.size(); ++r) {
-    messages_[r] = Warning(this);
+    messages_[r] = WarningParagraph(this);
     messages_[r]->setObjectName(QStringLiteral("buildMessage%1").arg(r));
     messages_[r]->setAccessibleDescription(
         QStringLiteral("Messaggio sui dati di %1").arg(row_names[r]));
@@ -112,9 +101,9 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     coil.heading->setWordWrap(true);
     coil.reason = Paragraph(QString(), this);
     coil.table = FigureTable(QStringLiteral("coil_") + key, QStringLiteral("Bobina ") + part, this);
-    coil.refused = Warning(this);
+    coil.refused = WarningParagraph(this);
     coil.refused->setObjectName(QStringLiteral("refused_") + key);
-    coil.warnings = Warning(this);
+    coil.warnings = WarningParagraph(this);
     coil.warnings->setObjectName(QStringLiteral("warnings_") + key);
     const int column = static_cast<int>(c);
     int row = 0;
@@ -134,7 +123,7 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
   losses_ = FigureTable(QStringLiteral("losses"), FromUtf8(kLossesHeading), this);
   losses_gap_ = Paragraph(QString(), this);
   losses_gap_->setObjectName(QStringLiteral("lossesGap"));
-  losses_refused_ = Warning(this);
+  losses_refused_ = WarningParagraph(this);
   losses_refused_->setObjectName(QStringLiteral("refused_losses"));
   losses_note_ = Note(kLossesNote, this);
   int row = coils->rowCount();

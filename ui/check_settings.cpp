@@ -71,4 +71,23 @@ void StoreFolder(const QString& kind, const QString& folder) {
   settings.setValue(QStringLiteral("cartelle/") + kind, folder);
 }
 
+TuningTexts StoredTuningTexts() {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  TuningTexts texts = InitialTuningTexts();
+  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+    const QVariant stored =
+        settings.value(QStringLiteral("verifica/") + FromUtf8(kTuningInputs[i].key));
+    if (stored.isValid()) texts[i] = stored.toString().toStdString();
+  }
+  return texts;
+}
+
+void StoreTuningTexts(const TuningTexts& texts) {
+  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+    settings.setValue(QStringLiteral("verifica/") + FromUtf8(kTuningInputs[i].key),
+                      FromUtf8(texts[i]));
+  }
+}
+
 }  // namespace brevanto::ui

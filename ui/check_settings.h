@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "views/build_inputs.h"
+#include "views/tuning_inputs.h"
 
 namespace brevanto::ui {
 
@@ -23,6 +24,10 @@ void StoreBuildTexts(const BuildTexts& texts);
 // polar axes.
 bool StoredSmithChartShown();
 void StoreSmithChartShown(bool shown);
+
+// The texts last typed into the tuning's boxes, or the initial ones.
+TuningTexts StoredTuningTexts();
+void StoreTuningTexts(const TuningTexts& texts);
 
 // QWidget::saveGeometry()'s bytes, or empty.
 QByteArray StoredWindowGeometry();

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "formats/utf8.h"
@@ -23,6 +24,26 @@ QLabel* Paragraph(const QString& text, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
+}
+
+QLabel* WarningParagraph(QWidget* parent) {
+  QLabel* label = Paragraph(QString(), parent);
+  QPalette palette = label->palette();
+  // Red while current; greyed with the figures it speaks of, as they are.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
+  }
+  label->setPalette(palette);
+  return label;
+}
+
+QLineEdit* InputBox(const QString& key, const QString& accessible, int width, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(key);
+  box->setAccessibleName(accessible);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  box->setMaximumWidth(width);
+  return box;
 }
 
 void FitRows(QTableWidget& table) {

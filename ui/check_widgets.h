@@ -8,6 +8,7 @@
 #include "views/figure_line.h"
 
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -18,6 +19,14 @@ QLabel* Heading(const QString& text, QWidget* parent);
 
 // Plain text wrapped to the width it is given.
 QLabel* Paragraph(const QString& text, QWidget* parent);
+
+// A paragraph in the warning colour: a refused box's line, a coil that cannot be wound.
+// Disabled, it greys as the figures beside it do.
+QLabel* WarningParagraph(QWidget* parent);
+
+// A box of the check's own inputs, named by its key, right-aligned, `width` pixels at most;
+// `accessible` names it with its unit.
+QLineEdit* InputBox(const QString& key, const QString& accessible, int width, QWidget* parent);
 
 // Tall enough for every row: the table never scrolls.
 void FitRows(QTableWidget& table);

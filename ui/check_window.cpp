@@ -29,10 +29,12 @@
 #include "ui/enter_presses.h"
 #include "ui/screen_fit.h"
 #include "ui/smith_panel.h"
+#include "ui/tuning_panel.h"
 #include "views/band_reading.h"
 #include "views/build_notes.h"
 #include "views/chart_summaries.h"
 #include "views/field_figures.h"
+#include "views/tuning_view.h"
 
 namespace brevanto::ui {
 
@@ -96,12 +98,7 @@ void SetChart(QChartView& view, QChart* chart) {
 }
 
 QLineEdit* BandEdit(const QString& name, const QString& accessible, double scale, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setAccessibleName(accessible);
-  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  box->setMaximumWidth(ScaledPixels(90, scale));
-  return box;
+  return InputBox(name, accessible, ScaledPixels(90, scale), parent);
 }
 
 }  // namespace
@@ -128,6 +125,7 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
 void CheckWindow::closeEvent(QCloseEvent* event) {
   StoreWindowGeometry(saveGeometry());
   StoreBuildTexts(build_->GoodTexts());
+  StoreTuningTexts(tuning_->GoodTexts());
   CheckPanel::closeEvent(event);
 }
 
@@ -174,6 +172,17 @@ void CheckWindow::BuildLayout() {
   build_page->setWidget(build_);
   connect(build_, &BuildPanel::ValuesEdited, this, &CheckWindow::BuildEdited);
   tabs_->addTab(build_page, QStringLiteral("&Realizzazione dei componenti"));
+  auto* tuning_page = new QScrollArea(tabs_);
+  tuning_page->setWidgetResizable(true);
+  tuning_page->setFrameShape(QFrame::NoFrame);
+  tuning_page->setFocusPolicy(Qt::NoFocus);
+  tuning_page->setAccessibleName(FromUtf8(kTuningHeading));
+  tuning_ = new TuningPanel(tuning_page);
+  tuning_->SetTexts(StoredTuningTexts());
+  tuning_page->setWidget(tuning_);
+  connect(tuning_, &TuningPanel::ValuesEdited, this,
+          [this] { StoreTuningTexts(tuning_->GoodTexts()); });
+  tabs_->addTab(tuning_page, QStringLiteral("Taratura e t&olleranze"));
   outer->addWidget(tabs_, 1);
 
   network_ = Paragraph(QString(), figures_);
@@ -287,7 +296,12 @@ QBoxLayout* CheckWindow::BuildButtons() {
     button->setObjectName(name);
     button->setAutoDefault(false);
     PressOnEnter(*button);
-    connect(button, &QPushButton::clicked, this, [this, action] { action(this, view_); });
+    // The sheet takes the tuning's page when the page shows figures of these inputs.
+    connect(button, &QPushButton::clicked, this, [this, action] {
+      CheckView view = view_;
+      view.tuning = tuning_->Page();
+      action(this, view);
+    });
     row->addWidget(button);
   };
   add_button(files, file_buttons_, QStringLiteral("exportSpice"), QStringLiteral("Esporta &SPICE…"),
@@ -388,6 +402,7 @@ void CheckWindow::ShowFigures() {
   }
   if (!complete) {
     build_->ShowNoDesign();
+    tuning_->ShowNoDesign();
     return;
   }
 
@@ -418,6 +433,7 @@ void CheckWindow::ShowFigures() {
   harmonics_warning_->setVisible(!view_.harmonics_warning.empty());
   series_note_->setVisible(view_.series);
   build_->Show(view_.build, ShownText(view_, kOutputPower));
+  tuning_->SetDesign(view_.design, view_.band, view_.separator);
 }
 
 }  // namespace brevanto::ui

@@ -36,6 +36,7 @@ namespace brevanto::ui {
 
 class BuildPanel;
 class ChartChoice;
+class TuningPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -76,6 +77,7 @@ class CheckWindow final : public CheckPanel {
   QTabWidget* tabs_ = nullptr;
   QWidget* figures_ = nullptr;
   BuildPanel* build_ = nullptr;
+  TuningPanel* tuning_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;

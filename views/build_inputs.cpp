@@ -23,26 +23,8 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
                               std::vector<BuildRefusal>& refusals) {
   const std::string name = BuildInputName(input);
   const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
-  switch (reading.problem) {
-    case TypedProblem::kMissing: {
-      const std::string_view unit = Row(input).unit;
-      refusals.push_back(
-          Refused(input, "Scrivere in " + name + " un numero" +
-                             (unit.empty() ? std::string() : " in " + std::string(unit))));
-      break;
-    }
-    case TypedProblem::kNotOneNumber:
-      refusals.push_back(Refused(input, name + ": soltanto un numero, con il punto come separatore "
-                                               "decimale, ad es. 1.5"));
-      break;
-    case TypedProblem::kBlanks:
-      refusals.push_back(
-          Refused(input, name + ": togli gli spazi, soltanto il numero, ad es. 1.5"));
-      break;
-    case TypedProblem::kBeyondRange:
-      refusals.push_back(Refused(input, name + " va oltre i numeri calcolabili"));
-      break;
-    case TypedProblem::kNone: break;
+  if (reading.problem != TypedProblem::kNone) {
+    refusals.push_back(Refused(input, TypedProblemLine(reading.problem, name, Row(input).unit)));
   }
   return reading.value;
 }

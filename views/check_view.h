@@ -18,6 +18,7 @@
 #include "views/field_listing.h"
 #include "views/figure_line.h"
 #include "views/figures.h"
+#include "views/tuning_view.h"
 
 namespace brevanto {
 
@@ -39,6 +40,8 @@ struct CheckView {
   BuildView build;                    // the coils as wound and the losses at Po
   // The harmonics assume an ideal RFC: the warning when the RFC as wound is not one there.
   std::string harmonics_warning;
+  // The tuning and the spread, when they were asked for: the design sheet's third page.
+  std::optional<TuningPage> tuning;
   explicit operator bool() const { return gap.empty(); }
 };
 

@@ -14,4 +14,19 @@ TypedReading ReadTypedNumber(std::string_view text) {
   return {value, TypedProblem::kNone};
 }
 
+std::string TypedProblemLine(TypedProblem problem, std::string_view name, std::string_view unit) {
+  const std::string box(name);
+  switch (problem) {
+    case TypedProblem::kMissing:
+      return "Scrivere in " + box + " un numero" +
+             (unit.empty() ? std::string() : " in " + std::string(unit));
+    case TypedProblem::kNotOneNumber:
+      return box + ": soltanto un numero, con il punto come separatore decimale, ad es. 1.5";
+    case TypedProblem::kBlanks: return box + ": togli gli spazi, soltanto il numero, ad es. 1.5";
+    case TypedProblem::kBeyondRange: return box + " va oltre i numeri calcolabili";
+    case TypedProblem::kNone: break;
+  }
+  return {};
+}
+
 }  // namespace brevanto

@@ -4,6 +4,7 @@
 // whole text one number, with a point as decimal separator, as the main window reads its
 // boxes. Each box says its own line for what is wrong.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace brevanto {
@@ -22,5 +23,9 @@ struct TypedReading {
 };
 
 TypedReading ReadTypedNumber(std::string_view text);
+
+// The line of a problem for the box `name` (unit UTF-8, empty for a pure number); empty for
+// kNone.
+std::string TypedProblemLine(TypedProblem problem, std::string_view name, std::string_view unit);
 
 }  // namespace brevanto

@@ -1349,7 +1349,7 @@ void CheckWindowTest::keptTextRefusedGivesWay() {
   QCOMPARE(InCheck<QLabel>("buildMessage1")->text(), QString());
 }
 
-// Without a design, or with C1 and C2 of other texts, both pages stay: the parts can be set
+// Without a design, or with C1 and C2 of other texts, the pages stay: the parts can be set
 // before the design is made, and the first figures follow them.
 void CheckWindowTest::pagesWithoutDesign_data() {
   QTest::addColumn<bool>("stale");
@@ -1367,7 +1367,7 @@ void CheckWindowTest::pagesWithoutDesign() {
   Opener()->OpenCheck();
   auto* pages = InCheck<QTabWidget>("pages");
   QVERIFY(pages->isVisibleTo(Check()));
-  QCOMPARE(pages->count(), 2);
+  QCOMPARE(pages->count(), 3);
   QVERIFY(InCheck<QLabel>("gap")->isVisibleTo(Check()));
   pages->setCurrentIndex(1);
   QVERIFY(InCheck<QLineEdit>("passo_l")->isVisibleTo(Check()));

@@ -29,6 +29,7 @@
 #include "ui/check_opener.h"
 #include "ui/check_window.h"
 #include "ui/form1.h"
+#include "ui/tuning_panel.h"
 
 namespace {
 
@@ -87,6 +88,12 @@ bool Grab(Form1& form, const QString& path, QSize size = {}, int page = 0,
   window->show();
   if (!QTest::qWaitForWindowExposed(window)) return false;
   QTest::qWait(200);  // the tables refit their rows in a queued call
+  // The tuning's figures come from another thread.
+  if (auto* tuning = window->findChild<brevanto::ui::TuningPanel*>();
+      tuning != nullptr && page == 2) {
+    if (!QTest::qWaitFor([tuning] { return tuning->ShowsFigures(); }, 5000)) return false;
+    QTest::qWait(100);
+  }
   const bool saved = window->grab().save(path);
   std::fprintf(stderr, "%s %s (%dx%d)\n", saved ? "wrote" : "could not write", qPrintable(path),
                window->width(), window->height());
@@ -181,6 +188,7 @@ int main(int argc, char** argv) {
     ok = Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10") &&
          Grab(form, folder.filePath(QStringLiteral("check-window.png")), roomy) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-parts.png")), roomy, 1) &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-tuning.png")), roomy, 2) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png"))) &&
          // A measured Qu beyond the doubles and a wire of 0: the figures they feed greyed.
          Grab(form, folder.filePath(QStringLiteral("check-window-refused.png")), roomy, 1,
