@@ -110,6 +110,8 @@ class CheckWindowTest : public QObject {
   void follows();
   void band_data();
   void band();
+  void bandRefusedGreysWhatItFeeds_data();
+  void bandRefusedGreysWhatItFeeds();
   void bandEditKeepsTheDesignHeld_data();
   void bandEditKeepsTheDesignHeld();
   void staleDesign();
@@ -537,6 +539,85 @@ void CheckWindowTest::band() {
   Click("Command2");
   QCOMPARE(InCheck<QLineEdit>("bandFrom")->text(), QStringLiteral("142.5"));
   QCOMPARE(Sweep(), QStringLiteral("142.5 157.5 21"));
+}
+
+namespace {
+
+// Whether a widget draws any colour, as a chart of current figures does with its traces;
+// greyed, it draws in greys only.
+bool DrawsColour(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  for (int y = 0; y < image.height(); y += 2) {
+    for (int x = 0; x < image.width(); x += 2) {
+      if (image.pixelColor(x, y).hsvSaturation() > 80) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// While a band box is refused, the charts drawn over the last good band, whichever chart of
+// the match is shown, are greyed and say so in their description before their summary (the
+// band and the worst figure in it), with the band's line under them; an edit of the parts
+// as built, which draws them again, keeps them so. A good band brings all back.
+void CheckWindowTest::bandRefusedGreysWhatItFeeds_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("smith");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("Da with a comma, the Smith chart")
+      << "bandFrom"
+      << "142,5" << true
+      << "Da: soltanto numeri con il punto come separatore decimale, ad es. 136.8";
+  QTest::newRow("A below Da, the polar chart") << "bandTo"
+                                               << "130" << false << "A deve essere maggiore di Da";
+  QTest::newRow("Punti empty, the Smith chart")
+      << "bandPoints"
+      << "" << true << "Scrivere in Punti il numero di frequenze";
+}
+
+void CheckWindowTest::bandRefusedGreysWhatItFeeds() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(bool, smith);
+  QFETCH(QString, line);
+  TypicalUse();
+  Opener()->OpenCheck();
+  if (!smith) InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
+  QApplication::processEvents();
+  const QStringList charts{"returnLossChart", smith ? "smithChart" : "reflectionChart"};
+  QStringList summaries;
+  for (const QString& name : charts) {
+    auto* chart = InCheck<QWidget>(name);
+    QVERIFY2(chart->isEnabled() && DrawsColour(*chart), qPrintable(name));
+    summaries << chart->accessibleDescription();
+  }
+
+  const QString said = "Cifre degli ultimi valori validi, non di quelli scritti:\n" + line;
+  const QString before = InCheck<QLineEdit>(box)->text();
+  PasteBand(box, text);
+  for (const bool after_build_edit : {false, true}) {
+    if (after_build_edit) PasteBand("passo_l", "2.5");
+    for (qsizetype c = 0; c < charts.size(); ++c) {
+      auto* chart = InCheck<QWidget>(charts[c]);
+      QVERIFY2(!chart->isEnabled(), qPrintable(charts[c]));
+      QVERIFY2(!DrawsColour(*chart), qPrintable(charts[c]));
+      QCOMPARE(chart->accessibleDescription(), said + "\n" + summaries[c]);
+    }
+    auto* under_charts = InCheck<QLabel>("refused_band");
+    QVERIFY(under_charts != nullptr && under_charts->isVisibleTo(Check()));
+    QCOMPARE(under_charts->text(), said);
+  }
+
+  PasteBand(box, before);
+  PasteBand("passo_l", "2.0");
+  for (qsizetype c = 0; c < charts.size(); ++c) {
+    auto* chart = InCheck<QWidget>(charts[c]);
+    QVERIFY2(chart->isEnabled() && DrawsColour(*chart), qPrintable(charts[c]));
+    QCOMPARE(chart->accessibleDescription(), summaries[c]);
+  }
+  QVERIFY(!InCheck<QLabel>("refused_band")->isVisibleTo(Check()));
 }
 
 // Text typed in Form1 and not yet clicked stays out of the check: a band edit checks again
