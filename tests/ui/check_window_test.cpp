@@ -148,6 +148,8 @@ class CheckWindowTest : public QObject {
   void pagesWithoutDesign();
   void rfcWarningOnBothPages();
   void buildPageLayout();
+  void wholeTurnsNoteOnce_data();
+  void wholeTurnsNoteOnce();
   void lossesSayWhichCoil();
 
  private:
@@ -1518,6 +1520,57 @@ void CheckWindowTest::buildPageLayout() {
   for (const QLabel* label : page->findChildren<QLabel*>()) {
     QVERIFY(!label->isVisible() || !label->text().startsWith(QStringLiteral("«—»")));
   }
+}
+
+// A target that the helix reaches at a whole number of turns (typed as the shortest text of
+// that inductance on the coil's initial former) has no other whole turns to offer: both its
+// rows show "—", and the note that says why stands once under both coils, however many
+// of them show it.
+void CheckWindowTest::wholeTurnsNoteOnce_data() {
+  QTest::addColumn<QString>("rfc");  // typed in Form1, empty: as Dimensiona gave it
+  QTest::addColumn<QString>("l");
+  QTest::addColumn<QStringList>("turns");  // N of L, then of RFC
+  QTest::addColumn<int>("notes");
+  QTest::newRow("neither whole") << ""
+                                 << "" << QStringList{"2,33", "2,97"} << 0;
+  QTest::newRow("RFC of 3 turns") << "43.19148604689418"
+                                  << "" << QStringList{"2,33", "3,00"} << 1;
+  QTest::newRow("L of 2 turns, RFC of 3") << "43.19148604689418"
+                                          << "25.00030476631317" << QStringList{"2,00", "3,00"}
+                                          << 1;
+}
+
+void CheckWindowTest::wholeTurnsNoteOnce() {
+  QFETCH(QString, rfc);
+  QFETCH(QString, l);
+  QFETCH(QStringList, turns);
+  QFETCH(int, notes);
+  TypicalUse();
+  if (!rfc.isEmpty()) Type("Text7", rfc);
+  if (!l.isEmpty()) Type("Text8", l);
+  QCOMPARE(Click("Command2"), QStringList{});
+  Opener()->OpenCheck();
+  InCheck<QTabWidget>("pages")->setCurrentIndex(1);
+  QApplication::processEvents();
+  const QStringList coils{"coil_l", "coil_rfc"};
+  for (qsizetype c = 0; c < coils.size(); ++c) {
+    QCOMPARE(Cell(coils[c], 0), turns[c]);
+    const bool whole = turns[c].endsWith(QStringLiteral(",00"));
+    int dashes = 0;
+    auto* table = InCheck<QTableWidget>(coils[c]);
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (Cell(coils[c], row, 0).startsWith(QStringLiteral("Spire intere"))) {
+        dashes += Cell(coils[c], row) == QStringLiteral("—") ? 1 : 0;
+      }
+    }
+    QCOMPARE(dashes, whole ? 2 : 0);
+  }
+  int shown = 0;
+  for (const QLabel* label : InCheck<QWidget>("build")->findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text().startsWith(QStringLiteral("«—»"))) ++shown;
+  }
+  QCOMPARE(shown, notes);
+  QCOMPARE(InCheck<QLabel>("wholeTurnsNote")->isVisible(), notes > 0);
 }
 
 // An L that cannot be wound and no measured Qu: the losses' line names the coil and the
