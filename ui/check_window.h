@@ -37,6 +37,7 @@ namespace brevanto::ui {
 class BuildPanel;
 class ChartChoice;
 class TuningPanel;
+class FilterPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -62,6 +63,7 @@ class CheckWindow final : public CheckPanel {
   // The band's boxes that a refused band is refused for describe themselves with its line.
   void MarkRefusedBand(BandBox refused, std::string_view line);
   void BuildEdited();
+  void FilterEdited();
   void ShowFigures();
   // While a band box is refused, what the band feeds (the charts and their summaries, the
   // tuning's figures) shows greyed as the last good band's, with the box's line.
@@ -81,6 +83,7 @@ class CheckWindow final : public CheckPanel {
   QWidget* figures_ = nullptr;
   BuildPanel* build_ = nullptr;
   TuningPanel* tuning_ = nullptr;
+  FilterPanel* filter_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;
