@@ -64,7 +64,8 @@ void GreyRefused(QLabel& refused, std::initializer_list<QWidget*> figures, const
 void GreyChart(QWidget& chart, const QString& summary, const QString& lines) {
   const bool current = lines.isEmpty();
   chart.setEnabled(current);
-  chart.setAccessibleDescription(current ? summary : lines + "\n" + summary);
+  chart.setAccessibleDescription(current || summary.isEmpty() ? summary + lines
+                                                              : lines + "\n" + summary);
   if (current) {
     chart.setGraphicsEffect(nullptr);
   } else if (chart.graphicsEffect() == nullptr) {

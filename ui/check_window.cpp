@@ -483,6 +483,7 @@ void CheckWindow::GreyBandFigures() {
   GreyChart(smith, lines.isEmpty() ? smith.accessibleDescription() : smith.Drawing().summary,
             lines);
   tuning_->GreyBandFigures(lines);
+  filter_->GreyBandFigures(lines);
 }
 
 }  // namespace brevanto::ui

@@ -66,7 +66,8 @@ class CheckWindow final : public CheckPanel {
   void FilterEdited();
   void ShowFigures();
   // While a band box is refused, what the band feeds (the charts and their summaries, the
-  // tuning's figures) shows greyed as the last good band's, with the box's line.
+  // tuning's figures, the filter's chart) shows greyed as the last good band's, with the
+  // box's line.
   void GreyBandFigures();
   void ShowBand();
   // The files' buttons enabled, or disabled with the reason as their tooltip.

@@ -1536,9 +1536,9 @@ void CheckWindowTest::wholeTurnsNoteOnce_data() {
                                  << "" << QStringList{"2,33", "2,97"} << 0;
   QTest::newRow("RFC of 3 turns") << "43.19148604689418"
                                   << "" << QStringList{"2,33", "3,00"} << 1;
-  QTest::newRow("L of 2 turns, RFC of 3") << "43.19148604689418"
-                                          << "25.00030476631317" << QStringList{"2,00", "3,00"}
-                                          << 1;
+  QTest::newRow("L of 2 turns, RFC of 3")
+      << "43.19148604689418"
+      << "25.00030476631317" << QStringList{"2,00", "3,00"} << 1;
 }
 
 void CheckWindowTest::wholeTurnsNoteOnce() {
