@@ -159,6 +159,7 @@ TuningPanel::~TuningPanel() {
 void TuningPanel::SetTexts(const TuningTexts& texts) {
   for (std::size_t i = 0; i < kTuningInputCount; ++i) boxes_[i]->setText(FromUtf8(texts[i]));
   if (ReadBoxes()) Invalidate();
+  emit InputsChanged();
 }
 
 bool TuningPanel::ReadBoxes() {
@@ -176,9 +177,16 @@ bool TuningPanel::ReadBoxes() {
 }
 
 void TuningPanel::BoxEdited() {
-  if (!ReadBoxes()) return;
+  const bool good = ReadBoxes();
+  emit InputsChanged();
+  if (!good) return;
   emit ValuesEdited();
   Invalidate();
+}
+
+std::optional<tuning::TuningInputs> TuningPanel::Inputs() const {
+  if (!box_message_.empty()) return std::nullopt;
+  return values_;
 }
 
 void TuningPanel::SetDesign(const check::Design& design, const check::Band& band,

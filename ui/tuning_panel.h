@@ -48,6 +48,10 @@ class TuningPanel final : public QWidget {
   // The texts make no design: no figures, until SetDesign.
   void ShowNoDesign();
 
+  // The inputs as the boxes hold them now, or nothing while a box is refused: what the
+  // Smith chart's spread and the tuning at the bench take.
+  std::optional<tuning::TuningInputs> Inputs() const;
+
   // True while figures are shown, and they are of the inputs now in force.
   bool ShowsFigures() const { return shown_ == generation_ && shown_ != 0; }
   // The figures shown, for the design sheet's page; nothing unless ShowsFigures().
@@ -56,6 +60,8 @@ class TuningPanel final : public QWidget {
  signals:
   // The boxes hold a new good set of values.
   void ValuesEdited();
+  // A box was edited, whether its text was taken or refused: Inputs() may have changed.
+  void InputsChanged();
   // Figures of the inputs now in force are shown.
   void FiguresShown();
 
