@@ -96,11 +96,8 @@ BenchTuning::BenchTuning(QWidget* parent) : QWidget(parent) {
   match_->setObjectName(QStringLiteral("tuningMatch"));
   exact_line_ = Paragraph(QString(), this);
   exact_line_->setObjectName(QStringLiteral("tuningExact"));
-  outside_ = Paragraph(QString(), this);
+  outside_ = WarningParagraph(this);
   outside_->setObjectName(QStringLiteral("tuningOutside"));
-  QPalette warning = outside_->palette();
-  warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
-  outside_->setPalette(warning);
   outer->addWidget(match_);
   outer->addWidget(exact_line_);
   outer->addWidget(outside_);
