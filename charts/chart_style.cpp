@@ -45,7 +45,11 @@ void ShowStretches(QChart& chart, std::vector<QLineSeries*>& pool,
     pool[i]->replace(used ? stretches[i] : QList<QPointF>());
     // A line emptied of its points keeps drawing its last path on polar axes: a series
     // left over is hidden as well (the first stays, for its name in the legend).
-    if (i > 0) pool[i]->setVisible(used);
+    if (i > 0) {
+      pool[i]->setVisible(used);
+      // Shown again, a series shows its legend entry again too: the trace keeps one.
+      HideFromLegend(chart, pool[i]);
+    }
   }
 }
 

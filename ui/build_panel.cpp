@@ -105,16 +105,18 @@ BuildPanel::BuildPanel(QWidget* parent) : QWidget(parent) {
     coil.refused->setObjectName(QStringLiteral("refused_") + key);
     coil.warnings = WarningParagraph(this);
     coil.warnings->setObjectName(QStringLiteral("warnings_") + key);
-    coil.note = Note(kNoWholeTurnsNote, this);
-    coil.note->setObjectName(QStringLiteral("wholeTurnsNote_") + key);
     const int column = static_cast<int>(c);
     int row = 0;
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             coil.heading, coil.table, coil.reason, coil.refused, coil.warnings, coil.note}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{coil.heading, coil.table, coil.reason,
+                                                           coil.refused, coil.warnings}) {
       coils->addWidget(widget, row++, column, Qt::AlignTop);
     }
     coils->setColumnStretch(column, 1);
   }
+  // One note under both coils, whichever of them shows "—".
+  whole_turns_note_ = Note(kNoWholeTurnsNote, this);
+  whole_turns_note_->setObjectName(QStringLiteral("wholeTurnsNote"));
+  coils->addWidget(whole_turns_note_, coils->rowCount(), 0, 1, 2, Qt::AlignTop);
 
   // The losses under L, as wide as a coil's table whatever stands beside them.
   losses_heading_ = Heading(FromUtf8(kLossesHeading), this);
@@ -195,6 +197,7 @@ void BuildPanel::BoxEdited() {
 }
 
 void BuildPanel::Show(const BuildView& view, std::string_view po) {
+  bool dashes = false;
   for (std::size_t c = 0; c < coils_.size(); ++c) {
     const CoilView& coil = view.coils[c];
     CoilTable& shown = coils_[c];
@@ -212,8 +215,9 @@ void BuildPanel::Show(const BuildView& view, std::string_view po) {
     }
     shown.warnings->setText(FromUtf8(warnings));
     shown.warnings->setVisible(!warnings.empty());
-    shown.note->setVisible(wound && !coil.whole_turns_note.empty());
+    dashes = dashes || (wound && !coil.whole_turns_note.empty());
   }
+  whole_turns_note_->setVisible(dashes);
 
   const bool lossy = !view.losses.empty();
   losses_heading_->setVisible(true);
@@ -228,11 +232,12 @@ void BuildPanel::Show(const BuildView& view, std::string_view po) {
 
 void BuildPanel::ShowNoDesign() {
   for (CoilTable& coil : coils_) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             coil.heading, coil.table, coil.reason, coil.refused, coil.warnings, coil.note}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{coil.heading, coil.table, coil.reason,
+                                                           coil.refused, coil.warnings}) {
       widget->setVisible(false);
     }
   }
+  whole_turns_note_->setVisible(false);
   for (QWidget* widget : std::initializer_list<QWidget*>{losses_heading_, losses_, losses_gap_,
                                                          losses_refused_, losses_note_}) {
     widget->setVisible(false);

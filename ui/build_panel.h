@@ -67,9 +67,9 @@ class BuildPanel final : public QWidget {
     QTableWidget* table = nullptr;
     QLabel* refused = nullptr;   // the lines of its refused boxes
     QLabel* warnings = nullptr;  // the warnings on this coil
-    QLabel* note = nullptr;      // what "—" means in its rows of whole turns
   };
   std::array<CoilTable, 2> coils_{};
+  QLabel* whole_turns_note_ = nullptr;  // what "—" means in the rows of whole turns, once
   QLabel* losses_heading_ = nullptr;
   QLabel* losses_refused_ = nullptr;
   QTableWidget* losses_ = nullptr;

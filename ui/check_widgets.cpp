@@ -29,7 +29,10 @@ QLabel* Paragraph(const QString& text, QWidget* parent) {
 QLabel* WarningParagraph(QWidget* parent) {
   QLabel* label = Paragraph(QString(), parent);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
+  // Red while current; greyed with the figures it speaks of, as they are.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
+  }
   label->setPalette(palette);
   return label;
 }

@@ -21,6 +21,7 @@ QLabel* Heading(const QString& text, QWidget* parent);
 QLabel* Paragraph(const QString& text, QWidget* parent);
 
 // A paragraph in the warning colour: a refused box's line, a coil that cannot be wound.
+// Disabled, it greys as the figures beside it do.
 QLabel* WarningParagraph(QWidget* parent);
 
 // A box of the check's own inputs, named by its key, right-aligned, `width` pixels at most;

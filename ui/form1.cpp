@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -162,6 +164,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   setPalette(palette);
   setAutoFillBackground(true);
 
+  // The controls stand on a face of their own in a scroll area without a frame: where the
+  // screen has room for the face, the window is the face alone; on a smaller screen the
+  // window fits it and the face scrolls.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("faceScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls, which it scrolls into view
+  scroll->setBackgroundRole(QPalette::Window);
+  scroll->setAccessibleName(windowTitle());
+  face_ = new QWidget(scroll);
+  face_->setObjectName(QStringLiteral("face"));
+  face_->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
   // The fixed places grow with the text: at a larger font every control keeps the room
   // its caption or figure was laid out for, in the same proportions.
   const double scale = LayoutScale(*this);
@@ -178,7 +196,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
   // The client area holds every control; the frame opens where the platform lets a program
   // place it, moved up or left as far as the screen needs. Nothing follows a resize: the
   // controls stand at fixed places.
-  resize(ScaledTwips(kClientWidth, scale), ScaledTwips(kClientHeight, scale));
+  face_->setFixedSize(ScaledTwips(kClientWidth, scale), ScaledTwips(kClientHeight, scale));
+  scroll->setWidget(face_);
+  resize(face_->size().boundedTo(ClientRoom(*this).size()));
   move(ScaledTwips(kFrameLeft, scale), ScaledTwips(kFrameTop, scale));
   KeepOnScreen(*this);
 
@@ -190,7 +210,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), fields_(*this) {
 QWidget* Form1::MakeControl(const ControlRow& row, double scale) {
   switch (row.kind) {
     case ControlKind::InputBox: {
-      auto* box = new QLineEdit(FromUtf8(row.text), this);
+      auto* box = new QLineEdit(FromUtf8(row.text), face_);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // No length limit: Qt's default of 32,767 characters would cut a long text silently.
       box->setMaxLength(std::numeric_limits<int>::max());
@@ -200,7 +220,7 @@ QWidget* Form1::MakeControl(const ControlRow& row, double scale) {
     case ControlKind::ResultLabel: {
       // The value is what a screen reader should say, so the label keeps its text as its
       // accessible name and tells its quantity in the description.
-      QLabel* label = MakeLabel(row, this);
+      QLabel* label = MakeLabel(row, face_);
       label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
       label->setIndent(2);
       label->setAccessibleDescription(FromUtf8(row.spoken));
@@ -208,15 +228,15 @@ QWidget* Form1::MakeControl(const ControlRow& row, double scale) {
       return label;
     }
     case ControlKind::NameLabel:
-    case ControlKind::UnitLabel: return MakeLabel(row, this);
+    case ControlKind::UnitLabel: return MakeLabel(row, face_);
     case ControlKind::Note: {
-      QLabel* label = MakeLabel(row, this);
+      QLabel* label = MakeLabel(row, face_);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       return label;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(FromUtf8(row.text), this);
+      auto* button = new QPushButton(FromUtf8(row.text), face_);
       // No default button: Enter in a box and Escape press nothing; Enter on a button
       // presses that one.
       button->setAutoDefault(false);
@@ -224,17 +244,17 @@ QWidget* Form1::MakeControl(const ControlRow& row, double scale) {
       PressOnEnter(*button);
       return button;
     }
-    case ControlKind::OptionButton: return new OptionButton(FromUtf8(row.text), this);
-    case ControlKind::Picture: return new CircuitPicture(this, scale);
+    case ControlKind::OptionButton: return new OptionButton(FromUtf8(row.text), face_);
+    case ControlKind::Picture: return new CircuitPicture(face_, scale);
     case ControlKind::ContactLabel: {
-      QLabel* label = MakeLabel(row, this);
+      QLabel* label = MakeLabel(row, face_);
       label->setAccessibleName(FromUtf8(row.spoken));
       label->setFrameStyle(QFrame::Box | QFrame::Plain);
       Fill(*label, kCyan);
       return label;
     }
   }
-  return new QWidget(this);
+  return new QWidget(face_);
 }
 
 void Form1::ConnectButtons() {
@@ -248,7 +268,7 @@ void Form1::ConnectButtons() {
     } else {
       connect(button, &QAbstractButton::toggled, this, [this, model = click.model](bool checked) {
         if (!checked) return;
-        ApplyModelLayout(*this, model);
+        ApplyModelLayout(*face_, model);
         emit CommandDone();
       });
     }
@@ -271,7 +291,7 @@ void Form1::OrderTabStops() {
 }
 
 QWidget* Form1::Control(const QString& name) const {
-  return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+  return face_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 TransistorModel Form1::SelectedModel() const {

@@ -43,6 +43,7 @@ class Form1 final : public QWidget {
   void ConnectButtons();
   void OrderTabStops();
 
+  QWidget* face_ = nullptr;  // the controls' parent, at their fixed places
   WindowFields fields_;
   ResultRecords records_;
 };

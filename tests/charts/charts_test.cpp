@@ -34,6 +34,17 @@ namespace brevanto::charts {
 
 namespace {
 
+// The typical stage designed at another frequency, with the parts the window shows.
+check::Design TypicalAt(double f, double rfc, double l, double c1, double c2) {
+  check::Design d = check::testing::TypicalParallel();
+  d.f = f;
+  d.rfc = rfc;
+  d.l = l;
+  d.c1 = c1;
+  d.c2 = c2;
+  return d;
+}
+
 // The typical 144 MHz stage as the window shows it after the three clicks.
 check::Design Typical() {
   return check::testing::TypicalParallel();
@@ -455,11 +466,24 @@ void ChartsTest::circleNamesClearOfMarkers() {
 void ChartsTest::onlyTheCurrentCurve_data() {
   QTest::addColumn<check::Design>("before");
   QTest::addColumn<check::Design>("after");
-  QTest::newRow("over the seam, then through the centre") << LowResistance() << Typical();
+  // Whether the pictures are compared too. A chart laid out first at 30 MHz keeps, in a
+  // scene without a view, the places of its first layout at its next paint, while its
+  // model already holds the new ones; in the window, whose view lays it out again, it
+  // shows as a new chart does.
+  QTest::addColumn<bool>("pictures");
+  QTest::newRow("over the seam, then through the centre") << LowResistance() << Typical() << true;
+  // Designed at 30 MHz, then at 500 MHz, as typed into the main window.
+  QTest::newRow("f 30, then f 500")
+      << TypicalAt(30, 204, 218, 187, 294) << TypicalAt(500, 12.3, 2.43, 14.7, 12.3) << false;
+  // Broken in two, then whole, then broken again: the second stretch comes back, without
+  // a second entry in the legend.
+  QTest::newRow("over the seam, through the centre, over the seam")
+      << LowResistance() << LowResistance() << true;
 }
 
-// A chart that drew one design, then another, draws what a new chart of the second alone
-// draws: nothing of the first curve stays, however its stretches fell.
+// A chart that drew one design, then the typical one, then another, draws what a new chart
+// of the last alone draws: nothing of an earlier curve stays, however its stretches fell,
+// and the legend names the trace once.
 void ChartsTest::onlyTheCurrentCurve() {
   QFETCH(check::Design, before);
   QFETCH(check::Design, after);
@@ -468,6 +492,8 @@ void ChartsTest::onlyTheCurrentCurve() {
   Shown shown(reused, kRoomy);
   reused.Plot(before, check::DefaultBand(before.f));
   (void)shown.Picture();
+  reused.Plot(Typical(), check::DefaultBand(144));
+  (void)shown.Picture();
   reused.Plot(after, check::DefaultBand(after.f));
   const QImage again = shown.Picture();
 
@@ -475,6 +501,29 @@ void ChartsTest::onlyTheCurrentCurve() {
   Shown fresh_shown(fresh, kRoomy);
   fresh.Plot(after, check::DefaultBand(after.f));
   const QImage expected = fresh_shown.Picture();
+
+  // The drawing's model: the series shown, with their points (a reused chart may keep
+  // more, hidden); the legend's entries.
+  const auto drawing = [](const QChart& chart) {
+    QStringList lines;
+    for (QAbstractSeries* series : chart.series()) {
+      if (!series->isVisible()) continue;
+      QString line = series->name();
+      if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+        for (const QPointF& point : xy->points()) {
+          line += QStringLiteral(" %1,%2").arg(point.x()).arg(point.y());
+        }
+      }
+      lines << line;
+    }
+    for (QLegendMarker* marker : chart.legend()->markers()) {
+      if (marker->isVisible()) lines << QStringLiteral("legend ") + marker->label();
+    }
+    return lines;
+  };
+  QCOMPARE(drawing(reused), drawing(fresh));
+  QFETCH(bool, pictures);
+  if (!pictures) return;
   int differing = 0;
   for (int y = 0; y < expected.height(); ++y) {
     for (int x = 0; x < expected.width(); ++x)

@@ -134,6 +134,7 @@ class CheckWindowTest : public QObject {
   void keptWhenTheProgramEnds_data();
   void keptWhenTheProgramEnds();
   void enterPressesAButton();
+  void fitsTheScreen_data();
   void fitsTheScreen();
   void sheetFromMainWindowBuildsAsTyped();
   void buildTabOrder();
@@ -1096,10 +1097,29 @@ void CheckWindowTest::enterPressesAButton() {
 // The window and everything on it as the screen gives room: inside the screen's available
 // area, its buttons on it, and on each page no control over another and no text cut. CTest
 // runs this at scale 2 on a 1920 x 1200 screen and at a large font as well.
+void CheckWindowTest::fitsTheScreen_data() {
+  QTest::addColumn<bool>("other_f");  // f changed, C1 and C2 calculated again, not Vce and Ic
+  QTest::addColumn<bool>("smallest");
+  QTest::newRow("typical, as it opens") << false << false;
+  QTest::newRow("typical, at its smallest") << false << true;
+  // The stress marked "da ricalcolare", with its note: more rows and a wider unit column.
+  QTest::newRow("stress of other values, as it opens") << true << false;
+  QTest::newRow("stress of other values, at its smallest") << true << true;
+}
+
 void CheckWindowTest::fitsTheScreen() {
+  QFETCH(bool, other_f);
+  QFETCH(bool, smallest);
   TypicalUse();
+  if (other_f) {
+    Type("Text9", "150");
+    QCOMPARE(Click("Command1"), QStringList{});
+    QCOMPARE(Click("Command2"), QStringList{});
+  }
   Opener()->OpenCheck();
+  if (smallest) Check()->resize(Check()->minimumSize());
   QVERIFY(QTest::qWaitForWindowExposed(Check()));
+  QVERIFY(InCheck<QLabel>("staleStressNote")->isVisibleTo(Check()) == other_f);
   const QRect room = Check()->screen()->availableGeometry();
   const QRect frame = Check()->frameGeometry();
   QVERIFY2(room.contains(frame), qPrintable(QString("%1x%2+%3+%4 on %5x%6")
@@ -1278,6 +1298,14 @@ void CheckWindowTest::buildRefusedGreysWhatItFeeds() {
     const bool grey = greyed.contains(QString::fromLatin1(name));
     QCOMPARE(InCheck<QTableWidget>(name)->isEnabled(), !grey);
   }
+  // A greyed coil's warnings are greyed with its figures, no longer in the warnings' red.
+  for (const char* key : {"l", "rfc"}) {
+    const auto* warnings = InCheck<QLabel>(QStringLiteral("warnings_") + key);
+    const QColor drawn = warnings->palette().color(
+        warnings->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    const QColor red(0xa5, 0x1d, 0x2d);
+    QCOMPARE(drawn == red, !greyed.contains(QStringLiteral("coil_") + key));
+  }
   QCOMPARE(InCheck<QLabel>("refused_losses")->text().split('\n').mid(1), lines);
   const QString beside = InCheck<QLabel>("buildMessage0")->text();
   QCOMPARE(beside.isEmpty() ? 0 : int(beside.split('\n').size()), lines_beside_l);
@@ -1402,10 +1430,13 @@ void CheckWindowTest::buildPageLayout() {
   auto* losses = InCheck<QTableWidget>("losses");
   QCOMPARE(losses->width(), l_table->width());
   QCOMPARE(top_of(losses).x(), top_of(l_table).x());
-  // Every whole-turns row says what its turns give, so no "—" needs its note.
+  // Every whole-turns row says what its turns give, so no "—" needs its note, which stands
+  // once under both tables when one does.
   QVERIFY(Cell("coil_l", 7).startsWith(QStringLiteral("2 spire serrate")));
-  QVERIFY(!InCheck<QLabel>("wholeTurnsNote_l")->isVisible());
-  QVERIFY(!InCheck<QLabel>("wholeTurnsNote_rfc")->isVisible());
+  QVERIFY(!InCheck<QLabel>("wholeTurnsNote")->isVisible());
+  for (const QLabel* label : page->findChildren<QLabel*>()) {
+    QVERIFY(!label->isVisible() || !label->text().startsWith(QStringLiteral("«—»")));
+  }
 }
 
 // An L that cannot be wound and no measured Qu: the losses' line names the coil and the

@@ -82,6 +82,11 @@ class FormBehaviourTest : public QObject {
 
  private:
   QWidget* Control(const QString& name) const { return window_->Control(name); }
+  // Every control, on the face that holds them at their places.
+  QList<QWidget*> Controls() const {
+    return window_->findChild<QWidget*>(QStringLiteral("face"))
+        ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
   QAbstractButton* Button(const QString& name) const {
     return qobject_cast<QAbstractButton*>(Control(name));
   }
@@ -159,7 +164,7 @@ void FormBehaviourTest::layouts() {
 
   QCOMPARE(Button("Option2")->isChecked(), series);
   QCOMPARE(Button("Option1")->isChecked(), !series);
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : Controls()) {
     const QString name = control->objectName();
     const bool shown = kParallelOnly.contains(name) ? !series
                        : kSeriesOnly.contains(name) ? series
@@ -190,7 +195,7 @@ void FormBehaviourTest::layoutSteps() {
   QFETCH(QStringList, steps);
   if (option == "Option1") Click("Option2");
   VisibilityLog log;
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : Controls()) {
     control->installEventFilter(&log);
   }
   Click(option);
@@ -217,7 +222,7 @@ void FormBehaviourTest::reset() {
     }
   }
   QStringList visible;
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : Controls()) {
     if (control->isVisible()) visible << control->objectName();
   }
 
@@ -229,7 +234,7 @@ void FormBehaviourTest::reset() {
   }
   QVERIFY(Button(option)->isChecked());
   QStringList visible_after;
-  for (QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : Controls()) {
     if (control->isVisible()) visible_after << control->objectName();
   }
   QCOMPARE(visible_after, visible);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTest>
@@ -187,6 +189,11 @@ class FormLayoutTest : public QObject {
 
  private:
   QWidget* Control(const char* name) const { return window_->Control(QString::fromUtf8(name)); }
+  // Every control, on the face that holds them at their places.
+  QList<QWidget*> Controls() const {
+    return window_->findChild<QWidget*>(QStringLiteral("face"))
+        ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
 
   std::unique_ptr<Form1> window_;
 };
@@ -298,7 +305,7 @@ void FormLayoutTest::noOtherControls() {
   QStringList expected;
   for (const Expected& e : kExpected) expected << QString::fromUtf8(e.name);
   QStringList actual;
-  for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : Controls()) {
     actual << child->objectName();
   }
   expected.sort();
@@ -582,6 +589,19 @@ void FormLayoutTest::fitsTheScreen() {
                           .arg(window_->frameGeometry().y())
                           .arg(room.width())
                           .arg(room.height())));
+  // Every control stays reachable at its place: where the window is smaller than the
+  // face, the face scrolls as far as it needs.
+  auto* scroll = window_->findChild<QScrollArea*>(QStringLiteral("faceScroll"));
+  QWidget* face = scroll->widget();
+  QCOMPARE(face->objectName(), QStringLiteral("face"));
+  for (QWidget* control : face->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QVERIFY2(face->rect().contains(control->geometry()), qPrintable(control->objectName()));
+  }
+  QApplication::processEvents();
+  QCOMPARE(scroll->horizontalScrollBar()->maximum(),
+           std::max(0, face->width() - scroll->viewport()->width()));
+  QCOMPARE(scroll->verticalScrollBar()->maximum(),
+           std::max(0, face->height() - scroll->viewport()->height()));
 }
 
 BREVANTO_OFFSCREEN_TEST_MAIN(FormLayoutTest)
