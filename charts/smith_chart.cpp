@@ -35,7 +35,7 @@ SmithChart::SmithChart(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   const double scale = TextScale();
-  setMinimumSize(static_cast<int>(260 * scale), static_cast<int>(300 * scale));
+  setMinimumSize(static_cast<int>(230 * scale), static_cast<int>(300 * scale));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -42,7 +42,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedWidth(ScaledPixels(250, FontScale(*this)));
+  scroll->setFixedWidth(ScaledPixels(210, FontScale(*this)));
   auto* side = new QWidget(scroll);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
