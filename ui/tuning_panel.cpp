@@ -36,6 +36,17 @@ constexpr std::array<BoxColumn, 3> kColumns{{
     {{kBuilds, kSeed, kDistribution, kTarget}, 4},
 }};
 
+// A box's caption: on one line where there is room, wrapped where the window is narrow.
+// (A wrapped QLabel asks for less than its line, and would wrap with room to spare.)
+class Caption final : public QLabel {
+ public:
+  Caption(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+  QSize sizeHint() const override {
+    const int line = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2;
+    return {line, heightForWidth(line)};
+  }
+};
+
 bool IsWide(TuningInput input) {
   return input == kTrimmerC1 || input == kTrimmerC2 || input == kSeed || input == kDistribution ||
          input == kBuilds;
@@ -68,7 +79,7 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(Heading(FromUtf8(kTuningHeading), this));
 
-  // Caption, box and unit in each column; the captions take what width is left.
+  // Caption, box and unit in each column; the captions wrap when the width runs short.
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(ScaledPixels(6, FontScale(*this)));
   QLineEdit* previous = nullptr;
@@ -83,22 +94,21 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
           FromUtf8(row.box) + (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"),
           width, this);
       box->setMinimumWidth(width);
-      auto* caption = new QLabel(FromUtf8(row.box), this);
+      auto* caption = new Caption(FromUtf8(row.box), this);
       caption->setBuddy(box);
-      caption->setWordWrap(true);
       const int grid_row = static_cast<int>(k);
       grid->addWidget(caption, grid_row, column);
-      grid->addWidget(box, grid_row, column + 1);
+      // Right-aligned, so that each unit stands by its box.
+      grid->addWidget(box, grid_row, column + 1, Qt::AlignRight);
       grid->addWidget(new QLabel(FromUtf8(row.unit), this), grid_row, column + 2);
       connect(box, &QLineEdit::textEdited, this, &TuningPanel::BoxEdited);
       if (previous != nullptr) setTabOrder(previous, box);
       previous = box;
       boxes_[static_cast<std::size_t>(input)] = box;
     }
-    grid->setColumnStretch(column, 1);
-    // A gap between the columns.
-    if (c + 1 < kColumns.size())
-      grid->setColumnMinimumWidth(column + 3, ScaledPixels(12, FontScale(*this)));
+    // A gap after each column takes the room to spare, so the captions stay by their boxes.
+    grid->setColumnMinimumWidth(column + 3, ScaledPixels(12, FontScale(*this)));
+    grid->setColumnStretch(column + 3, 1);
   }
   outer->addLayout(grid);
   message_ = WarningParagraph(this);
