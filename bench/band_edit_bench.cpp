@@ -16,6 +16,7 @@
 
 #include "commands/clicks.h"
 #include "commands/field_table.h"
+#include "ui/check_settings.h"
 #include "ui/check_window.h"
 
 namespace brevanto::bench {
@@ -141,6 +142,19 @@ void PrintBandEditSummary() {
     std::printf("  %5d points: %7.1f ms  (limit %.0f ms)  %s\n", c.points, median, c.limit_ms,
                 median <= c.limit_ms ? "ok" : "TOO SLOW");
   }
+  // The same with the harmonic filter after the match: each edit designs the filter again
+  // (its cutoff search over every point) and checks the chain.
+  FilterTexts filter = InitialFilterTexts();
+  std::string on(1, '1');
+  filter[static_cast<std::size_t>(FilterInputField::kOn)].swap(on);
+  ui::StoreFilterTexts(filter);
+  std::printf("With the harmonic filter on:\n");
+  for (const Case& c : {Case{201, 50}, Case{10001, 500}}) {
+    const double median = MedianEditMs(typical, c.points);
+    std::printf("  %5d points: %7.1f ms  (limit %.0f ms)  %s\n", c.points, median, c.limit_ms,
+                median <= c.limit_ms ? "ok" : "TOO SLOW");
+  }
+  ui::StoreFilterTexts(InitialFilterTexts());
 }
 
 }  // namespace brevanto::bench

@@ -12,6 +12,7 @@
 
 #include "calc/matching.h"
 #include "coil/geometry.h"
+#include "filter/filter_design.h"
 
 namespace brevanto::check {
 
@@ -28,6 +29,47 @@ inline constexpr coil::Geometry kDefaultLGeometry{1.0, 6, 2.0};
 inline constexpr coil::Geometry kDefaultRfcGeometry{0.5, 4, 0.5};
 inline constexpr double kDefaultCapacitorQ = 1000;
 
+// The spurious-emission limit the chain's harmonics are held to.
+enum class SpuriousRule {
+  kItu,    // Radio Regulations, Appendix 3
+  kUsa,    // 47 CFR 97.307
+  kTyped,  // a number of dBc
+};
+
+struct SpuriousLimit {
+  SpuriousRule rule = SpuriousRule::kItu;
+  double dbc = 0;  // kTyped only
+};
+
+// The harmonic filter after the match (docs/filter.md): its inputs beyond the band, which
+// is the check's own.
+struct FilterInput {
+  filter::FilterSpec spec;
+  double harmonics_below_db = 0;  // D: the transistor's harmonic currents below its fundamental
+  SpuriousLimit limit;
+};
+
+// The Q of each part of the network when the losses enter the responses: a coil is
+// jX + X/Q, a capacitor branch j(XC + XLpar) + |XC|/Q, at every frequency.
+struct ResponseLosses {
+  double q_l = 0;
+  double q_rfc = 0;
+  double q_c1 = 0;
+  double q_c2 = 0;
+  filter::ElementQualities filter;  // one a filter element
+};
+
+// What the responses evaluate beyond the match's own values, set by PrepareNetwork from the
+// inputs: the filter as built between the load node and Ro, and the parts' losses.
+struct Network {
+  std::optional<filter::FilterDesign> filter;  // designed, or why not
+  std::optional<filter::Ladder> ladder;        // the filter as built; absent: Ro at the load node
+  std::optional<ResponseLosses> losses;        // absent: every response lossless
+  // The losses were asked for but a coil has no Q (it cannot be wound): no response.
+  bool losses_unavailable = false;
+  bool prepared = false;
+};
+
 struct Design {
   TransistorParameters transistor;  // model, RL, CL, Ls or XL as typed
   double f = 0;                     // MHz, the design frequency
@@ -43,6 +85,11 @@ struct Design {
   CoilInput rfc_coil{kDefaultRfcGeometry, std::nullopt};
   double q_c1 = kDefaultCapacitorQ;
   double q_c2 = kDefaultCapacitorQ;
+  // The harmonic filter after the match, off when absent, and the parts' losses in every
+  // response, off by default.
+  std::optional<FilterInput> filter;
+  bool losses_in_response = false;
+  Network network;  // PrepareNetwork fills it
 };
 
 // N frequencies from `from` to `to` (MHz), both ends included.

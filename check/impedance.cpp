@@ -4,6 +4,7 @@
 #include "calc/floating_point_guard.h"
 #include "calc/units.h"
 #include "check/branches.h"
+#include "check/network.h"
 #include "check/network_arithmetic.h"
 
 namespace brevanto::check {
@@ -44,9 +45,20 @@ std::optional<Source> SourceAt(const Design& design, double f) {
   return Source{zp, zt};
 }
 
-// Ro ∥ j(XC2 + XLpar), the load node's impedance to ground.
-std::optional<Complex> LoadNodeImpedance(const Design& design, const Branches& b) {
-  return Parallel({design.ro, 0}, {0, b.shunt});
+// Ro ∥ j(XC2 + XLpar), the load node's impedance to ground; with the filter, its input
+// impedance in place of Ro, and with the losses, C2's loss resistance in its branch.
+std::optional<Complex> LoadNodeImpedance(const Design& design, const Branches& b, double f,
+                                         const MatchResistances& r) {
+  if (!design.network.ladder) return Parallel({design.ro, 0}, {r.c2, b.shunt});
+  const std::optional<Complex> zf = TerminationAt(design, f);
+  if (!zf) return std::nullopt;
+  return Parallel(*zf, {r.c2, b.shunt});
+}
+
+// The node's impedance plus L and the C1 branch.
+Complex SeriesPath(Complex znode, const Branches& b, const MatchResistances& r) {
+  if (r.l == 0 && r.c1 == 0) return {znode.re, b.series + znode.im};
+  return {znode.re + (r.l + r.c1), b.series + znode.im};
 }
 
 }  // namespace
@@ -58,12 +70,13 @@ std::optional<Complex> TransistorImpedanceAt(const Design& design, double f) {
 }
 
 std::optional<Complex> LoadImpedanceAt(const Design& design, double f) {
+  if (design.network.losses_unavailable) return std::nullopt;
   const std::optional<Branches> b = BranchesAt(design, f);
   if (!b) return std::nullopt;
-  const std::optional<Complex> znode = LoadNodeImpedance(design, *b);
+  const MatchResistances r = MatchResistancesAt(design, f);
+  const std::optional<Complex> znode = LoadNodeImpedance(design, *b, f, r);
   if (!znode) return std::nullopt;
-  const Complex zseries{znode->re, b->series + znode->im};
-  return Parallel({0, b->xrfc}, zseries);
+  return Parallel({r.rfc, b->xrfc}, SeriesPath(*znode, *b, r));
 }
 
 std::optional<Complex> CollectorVoltageAt(const Design& design, double f) {
@@ -77,11 +90,17 @@ std::optional<Complex> OutputVoltageAt(const Design& design, double f) {
   const std::optional<Complex> vc = CollectorVoltageAt(design, f);
   const std::optional<Branches> b = BranchesAt(design, f);
   if (!vc || !b) return std::nullopt;
-  const std::optional<Complex> znode = LoadNodeImpedance(design, *b);
+  const MatchResistances r = MatchResistancesAt(design, f);
+  const std::optional<Complex> znode = LoadNodeImpedance(design, *b, f, r);
   if (!znode) return std::nullopt;
   // The series branch and the load node divide the collector voltage.
-  const Complex zpath{znode->re, b->series + znode->im};
-  return Divide(ComplexMultiply(*vc, *znode), zpath);
+  const std::optional<Complex> vn = Divide(ComplexMultiply(*vc, *znode), SeriesPath(*znode, *b, r));
+  if (!vn || !design.network.ladder) return vn;
+  // Through the filter: Vn = (A + B/Ro)·Vo, with the matrix scaled by its shunt branches.
+  const std::optional<filter::ChainMatrix> m = FilterMatrixAt(design, f);
+  if (!m) return std::nullopt;
+  const double ro = design.ro;
+  return Divide(ComplexMultiply(*vn, Scale(m->scale, ro)), Add(Scale(m->a, ro), m->b));
 }
 
 }  // namespace brevanto::check

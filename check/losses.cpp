@@ -10,8 +10,9 @@
 
 namespace brevanto::check {
 
-std::optional<Losses> LossesAt(const Design& design, const PartStress& stress, const Coils& coils) {
-  if (!design.po || !(*design.po > 0)) return std::nullopt;
+std::optional<Losses> LossesAt(const Design& design, const PartStress& stress, const Coils& coils,
+                               std::optional<double> filter_w) {
+  if (!design.po || !(*design.po > 0) || !filter_w) return std::nullopt;
   const double po = *design.po;
   if (coil::CheckQuality(design.q_c1) != coil::InputRule::kKept ||
       coil::CheckQuality(design.q_c2) != coil::InputRule::kKept) {
@@ -34,6 +35,10 @@ std::optional<Losses> LossesAt(const Design& design, const PartStress& stress, c
   p.p_c1 = (il2 * std::abs(b->xc1)) / design.q_c1;
   p.p_c2 = (ic2_2 * std::abs(b->xc2)) / design.q_c2;
   p.total = ((p.p_l + p.p_rfc) + p.p_c1) + p.p_c2;
+  if (design.network.ladder) {
+    p.p_filter = *filter_w;
+    p.total += p.p_filter;
+  }
   const double delivered_and_lost = po + p.total;
   if (!(delivered_and_lost > 0)) return std::nullopt;
   p.efficiency = po / delivered_and_lost;

@@ -3,6 +3,7 @@
 
 #include "calc/floating_point_guard.h"
 #include "check/branches.h"
+#include "check/network.h"
 #include "check/network_arithmetic.h"
 
 namespace brevanto::check {
@@ -15,17 +16,28 @@ namespace brevanto::check {
 // too; the only divisor left is their common denominator. With z2 = 0 (the C2 branch a
 // short) S22 comes out −1 and S21 = S12 = 0 with no special case.
 std::optional<SParameters> SParametersAt(const Design& design, double f) {
+  if (design.network.losses_unavailable) return std::nullopt;
   const std::optional<Branches> b = BranchesAt(design, f);
   if (!b) return std::nullopt;
   const double ro = design.ro;
-  const Complex z1{0, b->xrfc};
-  const Complex z{0, b->series};
-  const Complex z2{0, b->shunt};
+  const MatchResistances r = MatchResistancesAt(design, f);
+  const Complex z1{r.rfc, b->xrfc};
+  const Complex z{r.l + r.c1, b->series};
+  const Complex z2{r.c2, b->shunt};
   const Complex k = ComplexMultiply(z1, z2);
   const Complex a = ComplexMultiply(z1, Add(z2, z));
   const Complex bb = ComplexMultiply(z, k);
   const Complex c = Add(Add(z1, z), z2);
   const Complex d = ComplexMultiply(z2, Add(z1, z));
+  if (design.network.ladder) {
+    // The chain: the match's scaled matrix times the filter's, port 2 at Ro.
+    const std::optional<filter::ChainMatrix> m = FilterMatrixAt(design, f);
+    if (!m) return std::nullopt;
+    const std::optional<filter::TwoPort> s =
+        filter::SParametersOf(filter::Multiply({a, bb, c, d, k}, *m), ro);
+    if (!s) return std::nullopt;
+    return SParameters{s->s11, s->s21, s->s21, s->s22};
+  }
   const Complex ra = Scale(a, ro);
   const Complex rd = Scale(d, ro);
   const Complex rrc = Scale(c, ro * ro);

@@ -7,6 +7,7 @@
 #include "calc/floating_point_guard.h"
 #include "check/branches.h"
 #include "check/network_arithmetic.h"
+#include "filter/ladder.h"
 
 namespace brevanto::check {
 
@@ -23,10 +24,21 @@ std::optional<PartStress> Stress(const Design& design) {
   // Worked back from the load, Vo the phase reference.
   const double vo = std::sqrt(power);
   const double io = vo / ro;
-  const Complex i2{0, -(vo / b->shunt)};  // Vo / j(XC2 + XLpar)
-  const Complex i1{io + i2.re, i2.im};    // through L and C1
-  const Complex drop = ComplexMultiply(i1, {0, b->series});
-  const Complex vc{vo + drop.re, drop.im};
+  Complex i2{0, -(vo / b->shunt)};  // Vo / j(XC2 + XLpar)
+  Complex i1{io + i2.re, i2.im};    // through L and C1
+  Complex drop = ComplexMultiply(i1, {0, b->series});
+  Complex vc{vo + drop.re, drop.im};
+  if (design.network.ladder) {
+    // Back from Ro through the filter to the load node, then the same way.
+    const std::optional<filter::LadderCurrents> walk =
+        filter::WalkBack(*design.network.ladder, design.f, {vo, 0}, ro);
+    if (!walk) return std::nullopt;
+    const Complex vn = walk->v_in;
+    i2 = {vn.im / b->shunt, -(vn.re / b->shunt)};  // Vn / j(XC2 + XLpar)
+    i1 = Add(walk->i_in, i2);
+    drop = ComplexMultiply(i1, {0, b->series});
+    vc = Add(vn, drop);
+  }
   const Complex irfc{vc.im / b->xrfc, -(vc.re / b->xrfc)};  // Vc / jXRFC
   const Complex icol = Add(i1, irfc);
 

@@ -20,6 +20,8 @@
 #include "formats/shortest_number.h"
 #include "views/build_view.h"
 #include "views/figures.h"
+#include "views/filter_figures.h"
+#include "views/filter_view.h"
 
 namespace brevanto::cli {
 
@@ -48,15 +50,55 @@ std::string ColumnList() {
   return list + " e le colonne della taratura, in brevanto-cli --help";
 }
 
+// The harmonic filter's input columns stand after today's columns, with its figures.
+bool IsFilterOption(std::size_t option) {
+  return option >= option::kFilterFirst && option < option::kFilterFirst + kFilterInputCount;
+}
+
 // The tuning's columns only for a file that names one of them.
 bool IsOutputColumn(const OptionRow& row, bool tuning) {
   return HasColumn(row) && (tuning || !IsTuningOption(row));
 }
 
+// The input columns at the head of a row: every output column but the filter's.
+bool LeadingColumn(std::size_t option, bool tuning) {
+  return IsOutputColumn(kOptions[option], tuning) && !IsFilterOption(option);
+}
+
+// The filter's columns after its inputs: its design, the chain's harmonics, the limit and
+// the C1 and C2 that match the filter.
+constexpr std::array<std::string_view, 9> kFilterTailColumns{
+    "motivo_filtro", "filtro_rl_minima_db", "filtro_rl_minima_mhz",
+    "limite_dbc",    "limite_dbm",          "entro_il_limite",
+    "c1_filtro_pf",  "c2_filtro_pf",        "perdita_ritorno_ritoccata_db"};
+
+// The filter's elements as built, Cf1 (pF), Lf2 (nH), … up to the largest order; empty
+// beyond the filter's own.
+constexpr int kFilterElementColumns = 9;
+
+void AppendFilterHeader(std::vector<std::string>& header) {
+  for (std::size_t option = option::kFilterFirst; option < option::kFilterFirst + kFilterInputCount;
+       ++option) {
+    header.emplace_back(kOptions[option].csv_column);
+  }
+  for (const Figure<check::FilterReport>& figure : kFilterSummaryFigures) {
+    header.emplace_back(figure.csv_column);
+  }
+  for (const Figure<check::FilterHarmonic>& figure : kFilterHarmonicFigures) {
+    for (const std::string_view n : kFilterHarmonicOrders) {
+      header.push_back(Placed(figure.csv_column, n));
+    }
+  }
+  for (const std::string_view column : kFilterTailColumns) header.emplace_back(column);
+  for (int k = 1; k <= kFilterElementColumns; ++k) {
+    header.push_back("filtro_elemento_" + std::to_string(k));
+  }
+}
+
 std::vector<std::string> OutputHeader(bool tuning) {
   std::vector<std::string> header;
-  for (const OptionRow& row : kOptions) {
-    if (IsOutputColumn(row, tuning)) header.emplace_back(row.csv_column);
+  for (std::size_t option = 0; option < kOptions.size(); ++option) {
+    if (LeadingColumn(option, tuning)) header.emplace_back(kOptions[option].csv_column);
   }
   for (const std::string_view control : field::kAll) header.emplace_back(control);
   header.emplace_back("messaggio");
@@ -91,6 +133,7 @@ std::vector<std::string> OutputHeader(bool tuning) {
   for (const Figure<check::Losses>& figure : kLossFigures) {
     if (!figure.csv_column.empty()) header.emplace_back(figure.csv_column);
   }
+  AppendFilterHeader(header);
   if (tuning) AppendTuningHeader(header);
   return header;
 }
@@ -270,6 +313,48 @@ void AppendFigures(const check::CheckReport& check, std::vector<std::string>& ro
   AppendCells<check::Losses>(kLossFigures, check.losses ? &*check.losses : nullptr, row);
 }
 
+std::string Number(std::optional<double> x) {
+  return x ? formats::ShortestNumber(*x) : std::string();
+}
+
+std::size_t FilterColumnCount() {
+  std::vector<std::string> header;
+  AppendFilterHeader(header);
+  return header.size();
+}
+
+// The filter's figure cells; empty ones with the filter off or no check.
+void AppendFilterFigures(const check::CheckReport* check, std::vector<std::string>& row) {
+  const check::FilterReport* r = check && check->filter ? &*check->filter : nullptr;
+  const check::FilterReport* designed = r && r->design ? r : nullptr;
+  AppendCells<check::FilterReport>(kFilterSummaryFigures, designed, row);
+  for (const Figure<check::FilterHarmonic>& figure : kFilterHarmonicFigures) {
+    for (std::size_t i = 0; i < kFilterHarmonicOrders.size(); ++i) {
+      row.push_back(designed && i < designed->chain.size() ? Cell(figure.value(designed->chain[i]))
+                                                           : std::string());
+    }
+  }
+  if (!r) {
+    row.resize(row.size() + kFilterTailColumns.size() + kFilterElementColumns);
+    return;
+  }
+  const check::FilterReport& f = *r;
+  row.push_back(f.design ? std::string() : FilterFaultLine(f.design.fault));
+  row.push_back(designed ? Number(f.worst_return_loss_db) : std::string());
+  row.push_back(designed && f.worst_return_loss_db ? Number(f.worst_return_loss_f) : std::string());
+  row.push_back(Number(f.limit_dbc));
+  row.push_back(Number(f.limit_dbm));
+  row.push_back(f.within_limit ? (*f.within_limit ? "1" : "0") : "");
+  const bool retuned = f.retuned.fault == check::RetuneFault::kNone;
+  row.push_back(retuned ? Number(f.retuned.c1) : std::string());
+  row.push_back(retuned ? Number(f.retuned.c2) : std::string());
+  row.push_back(Number(f.retuned.return_loss_db));
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kFilterElementColumns); ++k) {
+    const std::vector<double>& built = f.design.built.elements;
+    row.push_back(designed && k < built.size() ? Number(built[k]) : std::string());
+  }
+}
+
 // A row of the output and whether it has a message.
 struct RowOutcome {
   std::string text;
@@ -281,7 +366,7 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   const InputCells cells = ReadInputCells(record, header.positions);
   std::vector<std::string> row;
   for (std::size_t option = 0; option < kOptions.size(); ++option) {
-    if (!IsOutputColumn(kOptions[option], header.tuning)) continue;
+    if (!LeadingColumn(option, header.tuning)) continue;
     row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
   }
   DesignInput input;
@@ -300,10 +385,13 @@ RowOutcome RunRow(const CsvRecord& record, const Header& header,
   }
   row.push_back(message.value_or(""));
   if (run && run->check) AppendFigures(*run->check, row);
-  if (header.tuning) {
-    row.resize(header_columns - TuningColumnCount());
-    AppendTuningCells(run ? &*run : nullptr, row);
+  row.resize(header_columns - FilterColumnCount() - (header.tuning ? TuningColumnCount() : 0));
+  for (std::size_t option = option::kFilterFirst; option < option::kFilterFirst + kFilterInputCount;
+       ++option) {
+    row.push_back(IsCleanText(cells[option]) ? cells[option] : std::string());
   }
+  AppendFilterFigures(run && run->check ? &*run->check : nullptr, row);
+  if (header.tuning) AppendTuningCells(run ? &*run : nullptr, row);
   row.resize(header_columns);
   RowOutcome outcome;
   AppendCsvRecord(outcome.text, row);

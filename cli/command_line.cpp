@@ -189,7 +189,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                                     : TransistorModel::ParallelModel;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     if (FillsInput(kOptions[i]) && IsSet(parser, kOptions[i])) {
-      input.texts[i] = ArgumentUtf8(parser.value(FromUtf8(kOptions[i].name)));
+      // A switch given as an option without a value is on.
+      input.texts[i] = TakesValue(kOptions[i])
+                           ? ArgumentUtf8(parser.value(FromUtf8(kOptions[i].name)))
+                           : std::string("1");
     }
   }
   if (const auto unpaired = UnpairedOptions(input)) {

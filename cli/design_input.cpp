@@ -39,11 +39,26 @@ BuildTexts BuildTextsOf(const DesignInput& input) {
   return GivenTexts(input, option::kBuildFirst, InitialBuildTexts());
 }
 
+FilterTexts FilterTextsOf(const DesignInput& input) {
+  FilterTexts texts = GivenTexts(input, option::kFilterFirst, InitialFilterTexts());
+  std::string& order = texts[static_cast<std::size_t>(FilterInputField::kOrder)];
+  if (order == "auto") order = kAutomaticOrder;
+  return texts;
+}
+
 BuildOptions ReadBuildOptions(const DesignInput& input, bool columns) {
   BuildReading reading = ReadBuildInputs(BuildTextsOf(input));
-  if (reading.values) return {*reading.values, std::nullopt};
-  const OptionRow& row = kOptions[OptionOf(reading.refused)];
-  return {{}, OptionSpelling(row, columns) + ": " + reading.message};
+  if (!reading.values) {
+    const OptionRow& row = kOptions[OptionOf(reading.refused)];
+    return {{}, {}, OptionSpelling(row, columns) + ": " + reading.message};
+  }
+  FilterReading filter = ReadFilterInputs(FilterTextsOf(input));
+  if (!filter.values) {
+    const OptionRow& row =
+        kOptions[option::kFilterFirst + static_cast<std::size_t>(filter.refused)];
+    return {{}, {}, OptionSpelling(row, columns) + ": " + filter.message};
+  }
+  return {*reading.values, *filter.values, std::nullopt};
 }
 
 TuningTexts TuningTextsOf(const DesignInput& input) {

@@ -38,10 +38,15 @@ std::string_view BoxControl(const OptionRow& row, TransistorModel model);
 // The texts of the parts as built: the options given, the initial texts for the others.
 BuildTexts BuildTextsOf(const DesignInput& input);
 
+// The same for the harmonic filter; the two switches, given as options without a value, hold
+// "1". The order's "auto" is the box's "automatico".
+FilterTexts FilterTextsOf(const DesignInput& input);
+
 // The parts as built, or the line that refuses one, led by the option that gave it
 // ("--passo-l" or, with columns, "passo_l").
 struct BuildOptions {
   BuildValues values;
+  FilterValues filter;  // the harmonic filter and the losses switch
   std::optional<std::string> refusal;
 };
 BuildOptions ReadBuildOptions(const DesignInput& input, bool columns);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/design_run.h"
 
+#include "check/network.h"
 #include "commands/clicks.h"
 #include "views/design_from_fields.h"
 #include "views/tuning_inputs.h"
@@ -55,10 +56,14 @@ DesignRun RunDesign(const DesignInput& input, const std::optional<check::Band>& 
   if (!reading) return run;
   // Part stress only for a Po that "Calcola Vce e Ic" took without a message.
   if (!all_clicks_done || !input.ComputesPeakSwing()) reading.design.po.reset();
-  run.build = ReadBuildOptions(input, false).values;
+  const BuildOptions options = ReadBuildOptions(input, false);
+  run.build = options.values;
+  run.filter = options.filter;
   ApplyBuildValues(run.build, reading.design);
+  ApplyFilterValues(options.filter, reading.design);
   run.design = reading.design;
   run.band = band ? *band : check::DefaultBand(reading.design.f);
+  check::PrepareNetwork(*run.design, run.band);
   run.check = check::RunCheck(*run.design, run.band);
   if (input.tuning) RunTuningOf(input, run);
   return run;

@@ -29,8 +29,9 @@ struct DesignRun {
   // Present when C1 and C2 were found. Its stress is absent when "Calcola Vce e Ic" was
   // not clicked or showed a message.
   std::optional<check::Design> design;
-  check::Band band;   // the band asked for, or the default band around f
-  BuildValues build;  // the parts as built, as the design holds them
+  check::Band band;     // the band asked for, or the default band around f
+  BuildValues build;    // the parts as built, as the design holds them
+  FilterValues filter;  // the harmonic filter and the losses switch, as the design holds them
   std::optional<check::CheckReport> check;
   // With input.tuning and a check: the tuning's inputs and figures, or the line that refuses
   // a grid of more than a million builds.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_report.h"
 
+#include "cli/filter_section.h"
 #include "cli/tuning_json.h"
 #include "commands/all_fields.h"
 #include "formats/json_writer.h"
@@ -17,10 +18,10 @@ void MatchFigures(JsonWriter& json, const check::MatchPoint& point) {
   Figures<check::MatchPoint>(json, kMatchFigures, point);
 }
 
-// A coil's geometry, then its figures and its whole-turn alternatives as objects or null,
-// or why it cannot be wound; the RFC's supply figures with Po.
-void Coil(JsonWriter& json, std::string_view key, const check::CoilInput& input,
-          const coil::WoundCoil& wound, const std::optional<check::ChokeSupply>* supply) {
+}  // namespace
+
+void WoundCoilJson(JsonWriter& json, std::string_view key, const check::CoilInput& input,
+                   const coil::WoundCoil& wound, const std::optional<check::ChokeSupply>* supply) {
   json.BeginObject(key);
   Figures<coil::Geometry>(json, kGeometryFigures, input.geometry);
   if (!wound) {
@@ -51,6 +52,8 @@ void Coil(JsonWriter& json, std::string_view key, const check::CoilInput& input,
   json.EndObject();
 }
 
+namespace {
+
 void Check(JsonWriter& json, const DesignRun& run) {
   const check::Design& design = *run.design;
   const check::CheckReport& check = *run.check;
@@ -79,8 +82,8 @@ void Check(JsonWriter& json, const DesignRun& run) {
   json.BeginObject("coils");
   for (const CoilName& name : kCoilNames) {
     const bool choke = name.coil == &check::Coils::rfc;
-    Coil(json, name.key, design.*name.input, check.coils.*name.coil,
-         choke ? &check.coils.rfc_supply : nullptr);
+    WoundCoilJson(json, name.key, design.*name.input, check.coils.*name.coil,
+                  choke ? &check.coils.rfc_supply : nullptr);
   }
   json.EndObject();
   if (check.losses) {
@@ -88,6 +91,9 @@ void Check(JsonWriter& json, const DesignRun& run) {
     Figures<check::Losses>(json, kLossFigures, *check.losses);
     json.EndObject();
   }
+  FilterJson(json, run);
+  // The responses above carry the parts' losses: said only when they do.
+  if (run.design && run.design->losses_in_response) json.Bool("losses_in_response", true);
   TuningJson(json, run);
   json.EndObject();
 }

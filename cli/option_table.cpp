@@ -8,7 +8,7 @@ namespace {
 constexpr bool IndicesMatchNames() {
   using namespace option;
   constexpr std::array<std::pair<Index, std::string_view>,
-                       kCount - kBuildInputCount - kTuningInputCount + 2>
+                       kCount - kBuildInputCount - kFilterInputCount - kTuningInputCount + 3>
       kNames{{
           {kSeries, "serie"},
           {kF, "f"},
@@ -22,6 +22,7 @@ constexpr bool IndicesMatchNames() {
           {kL, "l"},
           {kPo, "po"},
           {kBuildFirst, "filo-l"},
+          {kFilterFirst, "filtro"},
           {kBand, "banda"},
           {kJson, "json"},
           {kSpice, "spice"},
@@ -48,6 +49,15 @@ constexpr bool BuildInputsInOneRun() {
   return true;
 }
 static_assert(BuildInputsInOneRun(), "the options of the parts as built stand together");
+
+constexpr bool FilterInputsInOneRun() {
+  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
+    const OptionRow& row = kOptions[option::kFilterFirst + i];
+    if (row.kind != OptionKind::CheckInput || row.csv_column != kFilterInputs[i].key) return false;
+  }
+  return true;
+}
+static_assert(FilterInputsInOneRun(), "the options of the harmonic filter stand together");
 
 constexpr bool TuningInputsInOneRun() {
   for (std::size_t i = 0; i < kTuningInputCount; ++i) {

@@ -9,6 +9,7 @@
 
 #include "entry/field_names.h"
 #include "views/build_inputs.h"
+#include "views/filter_inputs.h"
 #include "views/tuning_inputs.h"
 
 namespace brevanto::cli {
@@ -51,7 +52,9 @@ enum Index : std::size_t {
   kPo,
   // The parts as built, one option an input, in the order of kBuildInputs.
   kBuildFirst,
-  kBand = kBuildFirst + kBuildInputCount,
+  // The harmonic filter and the losses switch, in the order of kFilterInputs.
+  kFilterFirst = kBuildFirst + kBuildInputCount,
+  kBand = kFilterFirst + kFilterInputCount,
   kJson,
   kSpice,
   kTouchstone,
@@ -113,6 +116,38 @@ inline constexpr std::array<OptionRow, option::kCount> kOptions{{
      "", ""},
     {"q-c2", '\0', "NUMERO", OptionKind::CheckInput, "Q di C2 per le perdite (1000)", "q_c2", "",
      "", ""},
+    {"filtro", '\0', "", OptionKind::CheckInput,
+     "un filtro passa-basso di Chebyshev dopo la rete, progettato dalla\n"
+     "banda della verifica: la verifica descrive allora la catena",
+     "filtro", "", "", ""},
+    {"filtro-rl", '\0', "DB", OptionKind::CheckInput,
+     "filtro: perdita di ritorno minima in banda [dB] (20; da 10 a 40)", "filtro_rl", "", "", ""},
+    {"filtro-a2", '\0', "DB", OptionKind::CheckInput,
+     "filtro: attenuazione a 2·Da [dB] (40; da 20 a 100)", "filtro_a2", "", "", ""},
+    {"filtro-ordine", '\0', "N", OptionKind::CheckInput,
+     "filtro: numero di elementi, 3, 5, 7, 9 o auto (auto)", "filtro_ordine", "", "", ""},
+    {"filtro-serie", '\0', "S", OptionKind::CheckInput,
+     "filtro: serie dei condensatori, nessuna, E12 o E24 (E12)", "filtro_serie", "", "", ""},
+    {"filtro-lpar", '\0', "NH", OptionKind::CheckInput,
+     "filtro: induttanza serie di ogni condensatore [nH] (1; da 0 a 20)", "filtro_lpar", "", "",
+     ""},
+    {"filtro-q-c", '\0', "NUMERO", OptionKind::CheckInput, "filtro: Q dei condensatori (1000)",
+     "filtro_q_c", "", "", ""},
+    {"filo-filtro", '\0', "MM", OptionKind::CheckInput,
+     "bobine del filtro: diametro del filo [mm] (1.0)", "filo_filtro", "", "", ""},
+    {"supporto-filtro", '\0', "MM", OptionKind::CheckInput,
+     "bobine del filtro: diametro del supporto [mm] (6)", "supporto_filtro", "", "", ""},
+    {"passo-filtro", '\0', "MM", OptionKind::CheckInput,
+     "bobine del filtro: passo delle spire [mm] (2.0)", "passo_filtro", "", "", ""},
+    {"armoniche-sotto", '\0', "DB", OptionKind::CheckInput,
+     "correnti armoniche del transistor sotto la fondamentale [dB]\n"
+     "(0, il caso peggiore; da 0 a 60)",
+     "armoniche_sotto", "", "", ""},
+    {"limite", '\0', "ITU|USA|DBC", OptionKind::CheckInput,
+     "limite delle emissioni spurie: ITU, USA o dBc da 20 a 120 (ITU)", "limite", "", "", ""},
+    {"perdite", '\0', "", OptionKind::CheckInput,
+     "le perdite dei componenti in ogni risposta, nei parametri S e nei file", "perdite", "", "",
+     ""},
     {"banda", '\0', "DA:A:PUNTI", OptionKind::Band,
      "banda della verifica in MHz (predefinita: f ± 5 % in 21 punti)", "", "", "", ""},
     {"json", '\0', "", OptionKind::Output,

@@ -32,7 +32,7 @@ std::unique_ptr<QApplication> SheetApplication() {
 }  // namespace
 
 std::optional<std::string> MakeSheetPage(const DesignRun& run, std::string& page) {
-  CheckView view = CheckViewFromFields(run.fields, run.records, run.band, run.build);
+  CheckView view = CheckViewFromFields(run.fields, run.records, run.band, run.build, run.filter);
   if (!view) return view.gap;
   // From a shell there is no button to press: the line names the option.
   if (view.stress_gap == kNoPowerLine) view.stress_gap = kNoPowerOptionLine;

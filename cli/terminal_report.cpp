@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/filter_section.h"
 #include "cli/text_table.h"
 #include "cli/tuning_section.h"
 #include "entry/field_names.h"
@@ -167,11 +168,13 @@ std::string TerminalReport(const DesignRun& run, std::string_view separator) {
   if (results.empty()) return {};
   std::string out = Inputs(run) + results;
   if (!run.check) return out;
+  out += ChainHeading(run, separator);
   if (run.check->stress) out += Stress(run, separator);
   if (IsSeries(run)) out += "\n" + WrappedText(kSeriesModelNote, "");
   out += Harmonics(run, separator);
   out += Sweep(run, separator);
   out += Coils(run, separator);
+  out += FilterSection(run, separator);
   out += TuningSection(run, separator);
   return out;
 }

@@ -48,8 +48,37 @@ std::vector<std::string> DesignCommentLines(const check::Design& d) {
   AppendQuantity(parts.append(", "), "C2", d.c2, "pF");
   parts.append(" (Lpar in serie a C1 e a C2)");
 
-  return {inputs, TransistorLine(d.transistor), parts,
-          "Porta 1: il collettore; porta 2: il nodo del carico; riferimento Ro a entrambe."};
+  if (!d.network.ladder && !d.network.losses) {
+    return {inputs, TransistorLine(d.transistor), parts,
+            "Porta 1: il collettore; porta 2: il nodo del carico; riferimento Ro a entrambe."};
+  }
+  std::vector<std::string> lines{inputs, TransistorLine(d.transistor), parts};
+  if (d.network.ladder) {
+    // The filter as built, between the load node and Ro.
+    const filter::Ladder& ladder = *d.network.ladder;
+    std::string line = "Filtro passa-basso: ";
+    for (std::size_t i = 0; i < ladder.elements.size(); ++i) {
+      const bool capacitor = i % 2 == 0;
+      AppendQuantity(line.append(i == 0 ? "" : ", "),
+                     (capacitor ? "Cf" : "Lf") + std::to_string(i + 1), ladder.elements[i],
+                     capacitor ? "pF" : "nH");
+    }
+    line.append(" (Lpar ");
+    AppendShortest(line, ladder.lpar);
+    line.append(" nH in serie a ogni condensatore)");
+    lines.push_back(line);
+  }
+  if (d.network.losses) {
+    lines.emplace_back(
+        "Perdite dei componenti nella risposta: una resistenza in serie a ciascuno, di Q "
+        "costante in frequenza.");
+  }
+  lines.emplace_back(d.network.ladder
+                         ? "Porta 1: il collettore; porta 2: l'uscita del filtro; riferimento Ro a "
+                           "entrambe."
+                         : "Porta 1: il collettore; porta 2: il nodo del carico; riferimento Ro a "
+                           "entrambe.");
+  return lines;
 }
 
 }  // namespace brevanto::formats

@@ -42,6 +42,12 @@ void JsonWriter::Number(std::string_view key, std::optional<double> value) {
   first_ = false;
 }
 
+void JsonWriter::Bool(std::string_view key, std::optional<bool> value) {
+  Key(key);
+  out_ += value ? (*value ? "true" : "false") : "null";
+  first_ = false;
+}
+
 void JsonWriter::Unsigned(std::string_view key, std::uint64_t value) {
   Key(key);
   out_ += std::to_string(value);

@@ -21,6 +21,8 @@ class JsonWriter {
   void String(std::string_view key, std::string_view text);
   // An absent value, or one that is not finite, is null.
   void Number(std::string_view key, std::optional<double> value);
+  // true or false, or null.
+  void Bool(std::string_view key, std::optional<bool> value);
   // A whole number with all its digits.
   void Unsigned(std::string_view key, std::uint64_t value);
   // [re, im], or null.

@@ -61,6 +61,14 @@ class Netlist {
     text_.append("* ").append(text);
     text_.push_back('\n');
   }
+  // name, two nodes, a resistance of the frequency: r={<before><factor><after>}
+  void Expression(std::string_view name, std::string_view a, std::string_view b,
+                  std::string_view before, double factor, std::string_view after) {
+    text_.append(name).append(" ").append(a).append(" ").append(b).append(" r={");
+    text_.append(before);
+    Number(factor);
+    text_.append(after).append("}\n");
+  }
   void Analysis(int points, double from, double to) {
     text_.append(".ac lin ").append(std::to_string(points)).append(" ");
     Number(from);
@@ -97,7 +105,94 @@ class Netlist {
 
 // The comments are Italian in plain ASCII: simulators and their editors do not all read
 // UTF-8. The ports are named in the design's comments at the head.
+void WriteNetwork(Netlist& n, const Design& d);
+
+// A coil's loss resistance w*L/Q and a capacitor's 1/(w*C*Q) follow the frequency: ngspice's
+// `hertz` in the resistor's value, the factor in full precision. At the operating point
+// (hertz = 0) the simulator would meet a resistance of 0 or an infinite one: there the
+// frequency is taken as 1 Hz, far below any frequency of the analysis.
+void CoilLoss(Netlist& n, std::string_view name, std::string_view a, std::string_view b, double nh,
+              double q) {
+  n.Expression(name, a, b, "max(hertz,1)*", (2 * kSimulatorPi) * (nh * kHenryPerNanohenry) / q, "");
+}
+
+void CapacitorLoss(Netlist& n, std::string_view name, std::string_view a, std::string_view b,
+                   double pf, double q) {
+  n.Expression(name, a, b, "", 1 / (((2 * kSimulatorPi) * (pf * kFaradPerPicofarad)) * q),
+               "/max(hertz,1)");
+}
+
+// A coil from a to b, with its loss resistance when the losses are in the response.
+void LossyCoil(Netlist& n, const std::string& name, const std::string& a, const std::string& b,
+               double nh, const std::optional<double>& q) {
+  if (!q) {
+    n.Inductor(name, a, b, nh);
+    return;
+  }
+  const std::string mid = "r" + name;
+  n.Inductor(name, a, mid, nh);
+  CoilLoss(n, "R" + name, mid, b, nh, *q);
+}
+
+// A capacitor with its series Lpar from a to b, and its loss resistance.
+void LossyCapacitor(Netlist& n, const std::string& name, const std::string& lpar_name,
+                    const std::string& a, const std::string& b, double pf, double lpar_nh,
+                    const std::optional<double>& q) {
+  const std::string mid = "p" + name;
+  if (!q) {
+    n.Capacitor(name, a, mid, pf);
+  } else {
+    const std::string loss = "r" + name;
+    n.Capacitor(name, a, loss, pf);
+    CapacitorLoss(n, "R" + name, loss, mid, pf, *q);
+  }
+  n.Inductor(lpar_name, mid, b, lpar_nh);
+}
+
+// The match into its load node "m", then the filter's ladder to port 2; each part with its
+// loss resistance when the losses are in the response.
+void WriteChain(Netlist& n, const Design& d) {
+  const std::optional<ResponseLosses>& losses = d.network.losses;
+  const auto q = [&](double ResponseLosses::*member) -> std::optional<double> {
+    if (!losses) return std::nullopt;
+    return (*losses).*member;
+  };
+  const bool filter = d.network.ladder.has_value();
+  const std::string load = filter ? "m" : "2";
+  n.Line(".subckt brevanto_rete 1 2");
+  LossyCoil(n, "Lrfc", "1", "0", d.rfc, q(&ResponseLosses::q_rfc));
+  LossyCoil(n, "Lseries", "1", "a", d.l, q(&ResponseLosses::q_l));
+  LossyCapacitor(n, "C1", "Lpar1", "a", load, d.c1, d.lpar, q(&ResponseLosses::q_c1));
+  LossyCapacitor(n, "C2", "Lpar2", load, "0", d.c2, d.lpar, q(&ResponseLosses::q_c2));
+  if (filter) {
+    const filter::Ladder& ladder = *d.network.ladder;
+    const std::size_t count = ladder.elements.size();
+    // The shunt branch of element k stands at node "f<k>", the first at "m", the last at 2.
+    const auto node = [&](std::size_t k) -> std::string {
+      if (k == 1) return load;
+      if (k == count) return "2";
+      return "f" + std::to_string(k);
+    };
+    for (std::size_t k = 1; k <= count; ++k) {
+      const double value = ladder.elements[k - 1];
+      const std::optional<double> qk =
+          losses ? std::optional<double>(losses->filter[k - 1]) : std::nullopt;
+      const std::string index = std::to_string(k);
+      if (k % 2 == 1) {
+        LossyCapacitor(n, "Cf" + index, "Lparf" + index, node(k), "0", value, ladder.lpar, qk);
+      } else {
+        LossyCoil(n, "Lf" + index, node(k - 1), node(k + 1), value, qk);
+      }
+    }
+  }
+  n.Line(".ends brevanto_rete");
+}
+
 void WriteNetwork(Netlist& n, const Design& d) {
+  if (d.network.ladder || d.network.losses) {
+    WriteChain(n, d);
+    return;
+  }
   n.Line(".subckt brevanto_rete 1 2");
   n.Inductor("Lrfc", "1", "0", d.rfc);
   n.Inductor("Lseries", "1", "a", d.l);
@@ -143,6 +238,8 @@ void WriteTransistor(Netlist& n, const Design& d) {
 }  // namespace
 
 std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band) {
+  // The losses asked for without a Q for every part: no network to write.
+  if (design.network.losses_unavailable) return std::nullopt;
   Netlist n;
   n.Line("* Brevanto: rete di adattamento d'uscita e banco di prova AC (ngspice)");
   for (const std::string& line : DesignCommentLines(design)) n.Comment(line);

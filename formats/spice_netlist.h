@@ -14,7 +14,9 @@
 namespace brevanto::formats {
 
 // The band must be valid. Nothing when a value of the netlist is not finite: a band so
-// high that its frequencies overflow in hertz.
+// high that its frequencies overflow in hertz. With the harmonic filter (design.network),
+// port 2 is the filter's output and the subcircuit holds the chain; with the losses in the
+// response, each part has its loss resistance in series, of the frequency as the check has it.
 std::optional<std::string> SpiceNetlist(const check::Design& design, const check::Band& band);
 
 }  // namespace brevanto::formats

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/chart_painting.h"
+#include "charts/filter_chart.h"
 #include "charts/return_loss_chart.h"
 #include "charts/return_loss_histogram.h"
 #include "charts/smith_painting.h"
@@ -22,6 +23,8 @@
 #include "views/build_notes.h"
 #include "views/field_figures.h"
 #include "views/field_listing.h"
+#include "views/filter_notes.h"
+#include "views/filter_view.h"
 
 namespace brevanto::sheet {
 
@@ -220,6 +223,19 @@ void DrawFootnotes(Page& page, double y, const CheckView& view) {
   if (view.series) {
     y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kSeriesModelNote), SansSerifFont(8.5)) + 1;
   }
+  // The figures above are the chain's with the filter on, and lossy with the switch on.
+  if (view.filter.on) {
+    y += page.Text(
+             kLeft, y + 1, kContentWidth,
+             FromUtf8("Verifica della catena, " +
+                      (view.filter.heading.empty() ? view.filter.reason : view.filter.heading) +
+                      ": il filtro a pagina 3."),
+             SansSerifFont(8.5, true)) +
+         1;
+  }
+  if (const std::string losses = LossesInResponseLine(view.design); !losses.empty()) {
+    y += page.Text(kLeft, y + 1, kContentWidth, FromUtf8(losses), SansSerifFont(8.5, true)) + 1;
+  }
   page.Text(kLeft, y + 1, kContentWidth, FromUtf8(kShownValuesNote), SansSerifFont(7.5));
 }
 
@@ -277,6 +293,85 @@ void DrawBuildPage(const CheckView& view, const QDate& date, QPainter& painter) 
   for (const std::string_view note :
        {kInductanceAccuracyNote, kSelfResonanceAccuracyNote, kQuAccuracyNote}) {
     y += page.Text(kLeft, y, kContentWidth, FromUtf8(note), SansSerifFont(8)) + 1.5;
+  }
+}
+
+// The harmonic filter and the chain, on a page of their own when the filter is on.
+void DrawFilterPage(const CheckView& view, const QDate& date, QPainter& painter) {
+  const FilterView& filter = view.filter;
+  Page page(painter);
+  double y = DrawTitle(page, view, date);
+  y += page.Text(kLeft, y, kContentWidth,
+                 FromUtf8(std::string(kFilterHeading) +
+                          (filter.heading.empty() ? std::string() : ", " + filter.heading)),
+                 SansSerifFont(12, true)) +
+       2;
+  if (!filter.reason.empty()) {
+    y += page.Text(kLeft, y, kContentWidth, FromUtf8(filter.reason), SansSerifFont(9.5, true)) + 3;
+  } else {
+    std::vector<Row> elements;
+    for (const FilterElementView& e : filter.elements) {
+      elements.push_back({FromUtf8(e.part) + QStringLiteral(" (ideale ") + FromUtf8(e.ideal) + ")",
+                          FromUtf8(e.built), FromUtf8(e.unit)});
+    }
+    const double summary_end =
+        page.Table(kLeft, y, kColumnWidth, QStringLiteral("Progetto"), Rows(filter.summary));
+    double elements_end =
+        page.Table(kRight, y, kColumnWidth, FromUtf8(kFilterElementsHeading), elements);
+    for (const FilterElementView& e : filter.elements) {
+      if (e.winding.empty()) continue;
+      elements_end += page.Text(kRight, elements_end + 0.5, kColumnWidth,
+                                FromUtf8(e.part + ": " + e.winding), SansSerifFont(7.5));
+    }
+    y = std::max(summary_end, elements_end) + 2;
+    for (const std::string& line : filter.lines) {
+      y += page.Text(kLeft, y, kContentWidth, FromUtf8(line), SansSerifFont(8.5, true)) + 0.5;
+    }
+    for (const std::string& warning : filter.warnings) {
+      y += page.Text(kLeft, y, kContentWidth, FromUtf8(warning), SansSerifFont(8.5, true)) + 0.5;
+    }
+
+    const double chart_height = (kColumnWidth * kChartLayout.height()) / kChartLayout.width();
+    charts::FilterChart chart;
+    chart.Plot(view.design, view.band);
+    charts::PaintChart(chart, kChartLayout, page.painter(),
+                       Page::Units(QRectF(kLeft, y + 1, kColumnWidth, chart_height)));
+    std::vector<Row> harmonics;
+    for (const FilterHarmonicView& h : filter.harmonics) {
+      harmonics.push_back({FromUtf8(h.order + ": rete " + h.match + ", filtro " + h.filter),
+                           FromUtf8(h.chain), FromUtf8("dB, margine " + h.margin)});
+    }
+    double right =
+        page.Table(kRight, y + 1, kColumnWidth, FromUtf8(kFilterHarmonicsHeading), harmonics);
+    right +=
+        page.Text(kRight, right + 0.5, kColumnWidth, FromUtf8(filter.limit), SansSerifFont(8.5)) +
+        0.5;
+    if (!filter.verdict.empty()) {
+      right += page.Text(kRight, right + 0.5, kColumnWidth, FromUtf8("Verdetto: " + filter.verdict),
+                         SansSerifFont(9.5, true)) +
+               1;
+    }
+    right = page.Table(kRight, right + 1, kColumnWidth, FromUtf8(kRetunedHeading),
+                       Rows(filter.retuned));
+    right += page.Text(kRight, right + 0.5, kColumnWidth, FromUtf8(filter.retuned_line),
+                       SansSerifFont(7.5));
+    y = std::max(y + 1 + chart_height, right) + 2;
+    if (!filter.parts.empty()) {
+      const std::size_t half = (filter.parts.size() + 1) / 2;
+      const std::vector<FigureLine> first(filter.parts.begin(),
+                                          filter.parts.begin() + static_cast<long>(half));
+      const std::vector<FigureLine> second(filter.parts.begin() + static_cast<long>(half),
+                                           filter.parts.end());
+      y = std::max(page.Table(kLeft, y, kColumnWidth, FromUtf8(kFilterPartsHeading), Rows(first)),
+                   page.Table(kRight, y, kColumnWidth, QString(), Rows(second))) +
+          2;
+    }
+  }
+  const std::string losses = LossesInResponseLine(view.design);
+  if (!losses.empty())
+    y += page.Text(kLeft, y, kContentWidth, FromUtf8(losses), SansSerifFont(8)) + 1;
+  for (const std::string_view note : filter.notes) {
+    y += page.Text(kLeft, y, kContentWidth, FromUtf8(note), SansSerifFont(7.5)) + 1;
   }
 }
 
@@ -347,6 +442,10 @@ bool WriteDesignSheet(const CheckView& view, const QDate& date, QIODevice& devic
   DrawPage(view, date, painter);
   if (!writer.newPage()) return false;
   DrawBuildPage(view, date, painter);
+  if (view.filter.on) {
+    if (!writer.newPage()) return false;
+    DrawFilterPage(view, date, painter);
+  }
   if (view.tuning) {
     if (!writer.newPage()) return false;
     DrawTuningPage(view, date, painter);

@@ -21,8 +21,11 @@ void SaveSheet(QWidget* parent, const brevanto::FormFields& fields,
   // The parts as built as the check window last had them.
   const brevanto::BuildValues build = brevanto::ReadBuildInputs(brevanto::ui::StoredBuildTexts())
                                           .values.value_or(brevanto::BuildValues{});
-  brevanto::ui::SaveDesignSheet(parent,
-                                brevanto::CheckViewFromFields(fields, records, band, build));
+  const brevanto::FilterValues filter =
+      brevanto::ReadFilterInputs(brevanto::ui::StoredFilterTexts())
+          .values.value_or(brevanto::FilterValues{});
+  brevanto::ui::SaveDesignSheet(
+      parent, brevanto::CheckViewFromFields(fields, records, band, build, filter));
 }
 
 constexpr brevanto::ui::CheckModule kModule{OpenWindow, SaveSheet};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "views/build_inputs.h"
+#include "views/filter_inputs.h"
 #include "views/tuning_inputs.h"
 
 namespace brevanto::ui {
@@ -19,6 +20,10 @@ namespace brevanto::ui {
 BuildTexts StoredBuildTexts(std::vector<BuildInput>& reset);
 BuildTexts StoredBuildTexts();
 void StoreBuildTexts(const BuildTexts& texts);
+
+// The same for the harmonic filter's boxes and the losses switch.
+FilterTexts StoredFilterTexts();
+void StoreFilterTexts(const FilterTexts& texts);
 
 // Whether the first page draws the match on the Smith chart (the first time: yes) or Γ on
 // polar axes.

@@ -2,6 +2,7 @@
 #include "ui/check_window.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include "ui/check_widgets.h"
 #include "ui/design_files.h"
 #include "ui/enter_presses.h"
+#include "ui/filter_panel.h"
 #include "ui/screen_fit.h"
 #include "ui/smith_panel.h"
 #include "ui/tuning_panel.h"
@@ -34,6 +36,7 @@
 #include "views/build_notes.h"
 #include "views/chart_summaries.h"
 #include "views/field_figures.h"
+#include "views/filter_view.h"
 #include "views/tuning_view.h"
 
 namespace brevanto::ui {
@@ -125,6 +128,7 @@ CheckWindow::CheckWindow(const FormFields& fields, const ResultRecords& records,
 void CheckWindow::closeEvent(QCloseEvent* event) {
   StoreWindowGeometry(saveGeometry());
   StoreBuildTexts(build_->GoodTexts());
+  StoreFilterTexts(filter_->GoodTexts());
   StoreTuningTexts(tuning_->GoodTexts());
   CheckPanel::closeEvent(event);
 }
@@ -183,12 +187,26 @@ void CheckWindow::BuildLayout() {
   connect(tuning_, &TuningPanel::ValuesEdited, this,
           [this] { StoreTuningTexts(tuning_->GoodTexts()); });
   tabs_->addTab(tuning_page, QStringLiteral("Taratura e t&olleranze"));
+  auto* filter_page = new QScrollArea(tabs_);
+  filter_page->setWidgetResizable(true);
+  filter_page->setFrameShape(QFrame::NoFrame);
+  filter_page->setFocusPolicy(Qt::NoFocus);
+  filter_page->setAccessibleName(QStringLiteral("Filtro passa-basso"));
+  filter_ = new FilterPanel(filter_page);
+  filter_->SetTexts(StoredFilterTexts());
+  filter_page->setWidget(filter_);
+  connect(filter_, &FilterPanel::ValuesEdited, this, &CheckWindow::FilterEdited);
+  tabs_->addTab(filter_page, QStringLiteral("&Filtro passa-basso"));
   outer->addWidget(tabs_, 1);
 
   network_ = Paragraph(QString(), figures_);
   network_->setObjectName(QStringLiteral("network"));
   network_->setAccessibleDescription(QStringLiteral("La rete verificata"));
   figures->addWidget(network_);
+  // The losses switch holds for every response of the check: on the first page.
+  filter_->LossesBox()->setParent(figures_);
+  filter_->LossesBox()->show();
+  figures->addWidget(filter_->LossesBox());
 
   figures->addLayout(BuildBand());
 
@@ -326,7 +344,8 @@ QBoxLayout* CheckWindow::BuildButtons() {
 }
 
 void CheckWindow::Refresh() {
-  const CheckView fresh = CheckViewFromFields(fields_, records_, std::nullopt, build_->Values());
+  const CheckView fresh =
+      CheckViewFromFields(fields_, records_, std::nullopt, build_->Values(), filter_->Values());
   // A typed band holds for the design frequency it was typed for; a new f brings back
   // f ± 5 %.
   if (fresh && fresh.design.f != band_frequency_) typed_band_.reset();
@@ -372,6 +391,12 @@ void CheckWindow::BuildEdited() {
   ShowFigures();
 }
 
+void CheckWindow::FilterEdited() {
+  StoreFilterTexts(filter_->GoodTexts());
+  if (view_) view_ = CheckViewFilteredWith(view_, filter_->Values());
+  ShowFigures();
+}
+
 void CheckWindow::MarkRefusedBand(BandBox refused, std::string_view line) {
   const std::array<std::pair<BandBox, QLineEdit*>, 3> boxes{
       {{BandBox::kFrom, from_}, {BandBox::kTo, to_}, {BandBox::kPoints, points_}}};
@@ -411,7 +436,14 @@ void CheckWindow::ShowFigures() {
   }
 
   using namespace field;
-  network_->setText(FromUtf8(NetworkLine(view_)));
+  std::string network = NetworkLine(view_);
+  // With the filter on, every figure of this page is the chain's.
+  if (view_.filter.on) {
+    network += " — " + (view_.filter.heading.empty() ? view_.filter.reason : view_.filter.heading);
+  }
+  const std::string losses = LossesInResponseLine(view_.design);
+  if (!losses.empty()) network += "\n" + losses;
+  network_->setText(FromUtf8(network));
 
   return_loss_chart_->Plot(view_.design, view_.band);
   if (!match_chart_->SmithShown()) reflection_chart_->Plot(view_.design, view_.band);
@@ -437,6 +469,7 @@ void CheckWindow::ShowFigures() {
   harmonics_warning_->setVisible(!view_.harmonics_warning.empty());
   series_note_->setVisible(view_.series);
   build_->Show(view_.build, ShownText(view_, kOutputPower));
+  filter_->Show(view_);
   tuning_->SetDesign(view_.design, view_.band, view_.separator);
 }
 

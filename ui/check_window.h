@@ -37,6 +37,7 @@ namespace brevanto::ui {
 class BuildPanel;
 class ChartChoice;
 class TuningPanel;
+class FilterPanel;
 
 class CheckWindow final : public CheckPanel {
   Q_OBJECT
@@ -62,6 +63,7 @@ class CheckWindow final : public CheckPanel {
   // The band's boxes that a refused band is refused for describe themselves with its line.
   void MarkRefusedBand(BandBox refused, std::string_view line);
   void BuildEdited();
+  void FilterEdited();
   void ShowFigures();
   void ShowBand();
   // The files' buttons enabled, or disabled with the reason as their tooltip.
@@ -78,6 +80,7 @@ class CheckWindow final : public CheckPanel {
   QWidget* figures_ = nullptr;
   BuildPanel* build_ = nullptr;
   TuningPanel* tuning_ = nullptr;
+  FilterPanel* filter_ = nullptr;
   QLabel* network_ = nullptr;
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;

@@ -21,10 +21,10 @@ BuildRefusal Refused(BuildInput input, std::string message) {
 // The number of one box, or nothing with the line that refuses it added to `refusals`.
 std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
                               std::vector<BuildRefusal>& refusals) {
-  const std::string name = BuildInputName(input);
   const TypedReading reading = ReadTypedNumber(texts[Index(input)]);
   if (reading.problem != TypedProblem::kNone) {
-    refusals.push_back(Refused(input, TypedProblemLine(reading.problem, name, Row(input).unit)));
+    refusals.push_back(
+        Refused(input, TypedProblemLine(reading.problem, BuildInputName(input), Row(input).unit)));
   }
   return reading.value;
 }
@@ -32,25 +32,10 @@ std::optional<double> ReadBox(const BuildTexts& texts, BuildInput input,
 // The line of a broken rule, beside the box the rule is about.
 BuildRefusal RuleBroken(coil::InputRule rule, BuildInput wire, BuildInput former,
                         BuildInput pitch) {
-  switch (rule) {
-    case coil::InputRule::kWireNotPositive:
-      return Refused(wire, BuildInputName(wire) + " deve essere maggiore di 0");
-    case coil::InputRule::kFormerNotPositive:
-      return Refused(former, BuildInputName(former) + " deve essere maggiore di 0");
-    case coil::InputRule::kPitchNotPositive:
-      return Refused(pitch, BuildInputName(pitch) + " deve essere maggiore di 0");
-    case coil::InputRule::kPitchBelowWire:
-      return Refused(pitch, BuildInputName(pitch) +
-                                " non può essere minore del diametro del filo: le spire si "
-                                "sovrapporrebbero");
-    case coil::InputRule::kPitchAboveDiameter:
-      return Refused(pitch, BuildInputName(pitch) +
-                                " non può superare il diametro medio della spira, Ø supporto + "
-                                "Ø filo: oltre, l'avvolgimento non è più un solenoide");
-    case coil::InputRule::kQualityNotPositive:
-    case coil::InputRule::kKept: break;
-  }
-  return Refused(pitch, BuildInputName(pitch) + " non dà una bobina");
+  const CoilRuleRefusal refusal =
+      CoilRuleLine(rule, {BuildInputName(wire), BuildInputName(former), BuildInputName(pitch)});
+  const BuildInput boxes[] = {wire, former, pitch};
+  return Refused(boxes[refusal.box], refusal.message);
 }
 
 // A Q (a typed Qu, a capacitor's Q): one number above 0.
@@ -104,6 +89,24 @@ std::optional<check::CoilInput> ReadCoil(const BuildTexts& texts, BuildInput wir
 }
 
 }  // namespace
+
+CoilRuleRefusal CoilRuleLine(coil::InputRule rule, const std::array<std::string, 3>& names) {
+  switch (rule) {
+    case coil::InputRule::kWireNotPositive: return {0, names[0] + " deve essere maggiore di 0"};
+    case coil::InputRule::kFormerNotPositive: return {1, names[1] + " deve essere maggiore di 0"};
+    case coil::InputRule::kPitchNotPositive: return {2, names[2] + " deve essere maggiore di 0"};
+    case coil::InputRule::kPitchBelowWire:
+      return {2, names[2] +
+                     " non può essere minore del diametro del filo: le spire si sovrapporrebbero"};
+    case coil::InputRule::kPitchAboveDiameter:
+      return {2, names[2] +
+                     " non può superare il diametro medio della spira, Ø supporto + Ø filo: "
+                     "oltre, l'avvolgimento non è più un solenoide"};
+    case coil::InputRule::kQualityNotPositive:
+    case coil::InputRule::kKept: break;
+  }
+  return {2, names[2] + " non dà una bobina"};
+}
 
 std::string BuildInputName(BuildInput input) {
   const BuildInputRow& row = Row(input);

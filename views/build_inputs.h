@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "check/design.h"
+#include "coil/geometry.h"
+#include "views/typed_number.h"
 
 namespace brevanto {
 
@@ -103,5 +105,13 @@ std::string KeptTextResetLine(BuildInput input);
 
 // The design with the parts as built.
 void ApplyBuildValues(const BuildValues& values, check::Design& design);
+
+// The line of a coil geometry's broken rule and the box it is about: 0 the wire's, 1 the
+// former's, 2 the pitch's (names in that order).
+struct CoilRuleRefusal {
+  int box = 2;
+  std::string message;
+};
+CoilRuleRefusal CoilRuleLine(coil::InputRule rule, const std::array<std::string, 3>& names);
 
 }  // namespace brevanto

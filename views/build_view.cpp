@@ -80,16 +80,7 @@ std::array<CoilView, 2> CoilWarningsByCoil(const check::Design& design, const ch
   std::array<CoilView, 2> by_coil{};
   for (std::size_t c = 0; c < kCoilNames.size(); ++c) {
     const CoilName& name = kCoilNames[c];
-    const coil::WoundCoil& wound = coils.*name.coil;
-    const std::optional<double>& srf = wound.figures.srf;
-    if (!wound || !srf) continue;
-    std::vector<std::string>& warnings = by_coil[c].warnings;
-    if (wound.figures.above_self_resonance) {
-      warnings.push_back(
-          AboveSelfResonanceWarning(name.part, FigureText(srf, NumberKind::kFixed1, separator)));
-    } else if (design.f >= 0.7 * *srf) {
-      warnings.push_back(Led(name.part, kNearSelfResonanceWarning));
-    }
+    by_coil[c].warnings = WoundCoilWarnings(name.part, coils.*name.coil, design.f, separator);
   }
   if (const std::optional<check::ChokeSupply>& supply = coils.rfc_supply;
       supply && supply->density > check::kMostChokeDensity) {
@@ -165,6 +156,20 @@ std::string NoLossesLine(const check::Design& design, const check::Coils& coils)
   return std::string(kNoLossesLine) + ": " + std::string(unwound[0]) + " e " +
          std::string(unwound[1]) +
          " non si possono avvolgere; con i loro «Qu misurato» le perdite si calcolano";
+}
+
+std::vector<std::string> WoundCoilWarnings(std::string_view part, const coil::WoundCoil& wound,
+                                           double f, std::string_view separator) {
+  std::vector<std::string> warnings;
+  const std::optional<double>& srf = wound.figures.srf;
+  if (!wound || !srf) return warnings;
+  if (wound.figures.above_self_resonance) {
+    warnings.push_back(
+        AboveSelfResonanceWarning(part, FigureText(srf, NumberKind::kFixed1, separator)));
+  } else if (f >= 0.7 * *srf) {
+    warnings.push_back(Led(part, kNearSelfResonanceWarning));
+  }
+  return warnings;
 }
 
 std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils,

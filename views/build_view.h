@@ -42,6 +42,11 @@ std::string_view CoilReasonLine(coil::CoilReason reason);
 std::string WholeTurnsText(const coil::WholeTurns& whole, double target_nh,
                            std::string_view separator);
 
+// The warnings of docs/coil.md on one wound coil used at f, each naming the part: above its
+// self-resonance, or near it.
+std::vector<std::string> WoundCoilWarnings(std::string_view part, const coil::WoundCoil& wound,
+                                           double f, std::string_view separator);
+
 // The warnings of docs/coil.md for the design's coils, each naming its part.
 std::vector<std::string> CoilWarnings(const check::Design& design, const check::Coils& coils,
                                       std::string_view separator);

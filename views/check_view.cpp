@@ -5,8 +5,8 @@
 #include <array>
 
 #include "check/match.h"
+#include "check/network.h"
 #include "entry/field_names.h"
-
 #include "views/design_from_fields.h"
 #include "views/field_figures.h"
 #include "views/stale_match.h"
@@ -60,6 +60,7 @@ void MarkStaleStress(CheckView& view) {
 
 // The report and its figures of the view's design over the view's band.
 void Analyse(CheckView& view) {
+  check::PrepareNetwork(view.design, view.band);
   view.report = check::RunCheck(view.design, view.band);
   view.match = FigureLines<check::MatchPoint>(kMatchFigures, view.report.at_design, view.separator);
   view.stress.clear();
@@ -75,12 +76,14 @@ void Analyse(CheckView& view) {
 void ShowBuild(CheckView& view) {
   view.build = BuildViewOf(view.design, view.report, view.stress_gap, view.separator);
   view.harmonics_warning = RfcHarmonicsWarning(view.report.coils, view.design.f);
+  view.filter = FilterViewOf(view.design, view.report, view.stress_gap, view.separator);
 }
 
 }  // namespace
 
 CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
-                              const std::optional<check::Band>& band, const BuildValues& build) {
+                              const std::optional<check::Band>& band, const BuildValues& build,
+                              const FilterValues& filter) {
   CheckView view;
   view.series = form.SelectedModel() == TransistorModel::SeriesModel;
   const DesignReading reading = DesignFromFields(form);
@@ -105,6 +108,7 @@ CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& recor
   view.separator = form.DecimalSeparator();
   view.design = reading.design;
   ApplyBuildValues(build, view.design);
+  ApplyFilterValues(filter, view.design);
   view.band = band && check::IsValidBand(*band) ? *band : check::DefaultBand(view.design.f);
   view.inputs = InputFigures(form);
   view.results = ResultFigures(form, records);
@@ -122,9 +126,24 @@ CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build) {
   return view;
 }
 
+CheckView CheckViewFilteredWith(CheckView view, const FilterValues& filter) {
+  if (!view) return view;
+  ApplyFilterValues(filter, view.design);
+  Analyse(view);
+  ShowBuild(view);
+  return view;
+}
+
 CheckView CheckViewOverBand(CheckView view, const check::Band& band) {
   if (!view || !check::IsValidBand(band)) return view;
   view.band = band;
+  if (view.design.filter) {
+    // The filter is designed from the band: every figure of the chain, its parts and their
+    // losses follow it.
+    Analyse(view);
+    ShowBuild(view);
+    return view;
+  }
   // Only the sweep depends on the band: the figures at f, the harmonics, the stress and the
   // coils wound for the design stay as they are.
   view.report.sweep = check::Sweep(view.design, band);

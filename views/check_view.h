@@ -18,6 +18,8 @@
 #include "views/field_listing.h"
 #include "views/figure_line.h"
 #include "views/figures.h"
+#include "views/filter_inputs.h"
+#include "views/filter_view.h"
 #include "views/tuning_view.h"
 
 namespace brevanto {
@@ -42,6 +44,7 @@ struct CheckView {
   std::string harmonics_warning;
   // The tuning and the spread, when they were asked for: the design sheet's third page.
   std::optional<TuningPage> tuning;
+  FilterView filter;  // the harmonic filter after the match, when it is on
   explicit operator bool() const { return gap.empty(); }
 };
 
@@ -51,8 +54,8 @@ struct CheckView {
 // The design is analysed only when C1 and C2 belong to the texts shown (records say what
 // they were calculated from); otherwise the gap names what changed.
 CheckView CheckViewFromFields(const FormFields& form, const ResultRecords& records,
-                              const std::optional<check::Band>& band,
-                              const BuildValues& build = {});
+                              const std::optional<check::Band>& band, const BuildValues& build = {},
+                              const FilterValues& filter = {});
 
 // The design the view holds (the parts built as it was made), checked over another band;
 // reads no field, so what was typed since the view was made stays out of it. A band that
@@ -62,6 +65,9 @@ CheckView CheckViewOverBand(CheckView view, const check::Band& band);
 // The design the view holds with its parts built as `build` says, checked again; reads no
 // field either. A view with a gap is given back as it is.
 CheckView CheckViewBuiltWith(CheckView view, const BuildValues& build);
+
+// The same with the harmonic filter and the losses switch as `filter` says.
+CheckView CheckViewFilteredWith(CheckView view, const FilterValues& filter);
 
 // The text a field showed when the view was made, in the check's formats as the view lists
 // it (an input as the number read, a result to three significant digits); empty for a field

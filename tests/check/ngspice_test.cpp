@@ -14,6 +14,7 @@
 
 #include "calc/units.h"
 #include "check/impedance.h"
+#include "check/network.h"
 #include "formats/spice_netlist.h"
 #include "worked_designs.h"
 
@@ -137,6 +138,54 @@ TEST_P(NgspiceBench, GivesTheLibrarysVoltagesAtEveryFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Check, NgspiceBench, ::testing::ValuesIn(kBenches),
+                         [](const auto& info) { return info.param.name; });
+
+// The chain with the harmonic filter, designed over its own band, simulated at f and at its
+// harmonics 2f … 5f; with and without the losses in the response.
+struct ChainCase {
+  const char* name;
+  bool filter;
+  bool losses;
+  friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NgspiceChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(NgspiceChain, GivesTheChainsVoltagesAtFAndItsHarmonics) {
+  const ChainCase& c = GetParam();
+  Design d = testing::TypicalParallel();
+  if (c.filter) d.filter = FilterInput{};
+  d.losses_in_response = c.losses;
+  PrepareNetwork(d, {144, 146, 21});
+  ASSERT_EQ(d.network.ladder.has_value(), c.filter);
+  ASSERT_EQ(d.network.losses.has_value(), c.losses);
+  const Band harmonics{144, 720, 5};  // f, 2f, 3f, 4f, 5f
+  const NgspiceRun run = RunNgspice(SpiceNetlist(d, harmonics).value(), c.name);
+  EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Warning"), std::string::npos) << run.output;
+  ASSERT_EQ(run.rows.size(), 5u) << run.output;
+  for (int i = 0; i < 5; ++i) {
+    const double f = BandFrequency(harmonics, i);
+    SCOPED_TRACE(f);
+    EXPECT_EQ(f, 144.0 * (i + 1));
+    const std::optional<Complex> collector = CollectorVoltageAt(d, f);
+    const std::optional<Complex> load = OutputVoltageAt(d, f);
+    ASSERT_TRUE(collector && load);
+    EXPECT_TRUE(Close(run.rows[i].collector, *collector))
+        << run.rows[i].collector.re << " " << run.rows[i].collector.im << " vs " << collector->re
+        << " " << collector->im;
+    EXPECT_TRUE(Close(run.rows[i].load, *load)) << run.rows[i].load.re << " " << run.rows[i].load.im
+                                                << " vs " << load->re << " " << load->im;
+  }
+}
+
+const ChainCase kChains[] = {
+    {"filter", true, false},
+    {"filter_losses", true, true},
+    {"losses", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Check, NgspiceChain, ::testing::ValuesIn(kChains),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

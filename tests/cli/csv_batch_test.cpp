@@ -35,7 +35,18 @@ const std::string kHeader =
     "induttanza_meno_rfc_nh,spire_piu_rfc,passo_piu_rfc_mm,induttanza_piu_rfc_nh,"
     "densita_continua_rfc_a_mm2,perdita_continua_rfc_w,perdita_l_w,perdita_rfc_w,perdita_c1_w,"
     "perdita_c2_w,perdita_totale_w,rendimento,"
-    "perdita_inserzione_db\r\n";
+    "perdita_inserzione_db,"
+    // The harmonic filter's inputs and figures, after the columns it found.
+    "filtro,filtro_rl,filtro_a2,filtro_ordine,filtro_serie,filtro_lpar,filtro_q_c,filo_filtro,"
+    "supporto_filtro,passo_filtro,armoniche_sotto,limite,perdite,filtro_n,filtro_ondulazione_db,"
+    "filtro_fc_ideale_mhz,filtro_fc_mhz,filtro_margine_banda,filtro_margine_armoniche,"
+    "rete_2f_db,rete_3f_db,rete_4f_db,rete_5f_db,filtro_2f_db,filtro_3f_db,filtro_4f_db,"
+    "filtro_5f_db,catena_2f_db,catena_3f_db,catena_4f_db,catena_5f_db,livello_2f_dbc,"
+    "livello_3f_dbc,livello_4f_dbc,livello_5f_dbc,margine_2f_db,margine_3f_db,margine_4f_db,"
+    "margine_5f_db,motivo_filtro,filtro_rl_minima_db,filtro_rl_minima_mhz,limite_dbc,limite_dbm,"
+    "entro_il_limite,c1_filtro_pf,c2_filtro_pf,perdita_ritorno_ritoccata_db,filtro_elemento_1,"
+    "filtro_elemento_2,filtro_elemento_3,filtro_elemento_4,filtro_elemento_5,filtro_elemento_6,"
+    "filtro_elemento_7,filtro_elemento_8,filtro_elemento_9\r\n";
 
 // Columns in any order, some left out; a quoted cell; LF and CRLF line ends.
 const std::string kBatch =
@@ -63,7 +74,7 @@ TEST(CsvBatch, EveryRowGetsItsLine) {
   ASSERT_EQ(run.out.rfind(kHeader, 0), 0u) << run.out;
   const std::vector<CsvRecord> rows = ReadCsv(run.out);
   ASSERT_EQ(rows.size(), 7u);
-  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 95u) << row.line;
+  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 152u) << row.line;
 
   struct RowCase {
     std::size_t row;
@@ -144,7 +155,7 @@ TEST(CsvBatch, UnreadableInputIsAnInputOutputError) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("«" + c.path + "»"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
-    EXPECT_LT(run.err.size(), 400u) << run.err;
+    EXPECT_LT(run.err.size(), 600u) << run.err;
   }
 }
 

@@ -45,6 +45,28 @@ TEST(DesignSheet, SecondPageBuildsThePartsAsGiven) {
   }
 }
 
+// With the filter on, a third page holds the filter and the chain; off, there are two.
+TEST(DesignSheet, ThirdPageForTheFilter) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("scheda.pdf");
+  const QStringList filter{"--po", "10", "--banda", "144:146:21", "--scheda", path};
+  ProgramRun run =
+      RunCli(kTypical + filter + QStringList{"--filtro"}, {}, "it_IT.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string text = PdfText(path);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3) << text;
+  EXPECT_NE(text.find("Filtro passa-basso, con il filtro a 7 elementi, fc 166,35 MHz"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Verdetto: entro il limite"), std::string::npos) << text;
+  run = RunCli(kTypical + filter, {}, "it_IT.UTF-8", kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  text = PdfText(path);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
+  EXPECT_EQ(text.find("Filtro passa-basso"), std::string::npos);
+}
+
 TEST(DesignSheet, WrittenWithoutADisplay) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -11,19 +11,20 @@ allowed() {
   case "$1" in
     calc | entry | pictures) echo "" ;;
     coil) echo "calc" ;;
-    check) echo "calc coil" ;;
-    tuning) echo "calc coil check" ;;
+    filter) echo "calc coil" ;;
+    check) echo "calc coil filter" ;;
+    tuning) echo "calc coil filter check" ;;
     commands) echo "calc entry" ;;
-    views) echo "calc entry coil check commands tuning" ;;
-    formats) echo "calc entry coil check commands views tuning" ;;
-    charts | sheet) echo "calc entry coil check commands views formats pictures charts sheet tuning" ;;
-    ui) echo "calc entry coil check commands views formats pictures charts sheet tuning" ;;
-    cli) echo "calc entry coil check commands views formats pictures charts sheet tuning" ;;
+    views) echo "calc entry coil filter check commands tuning" ;;
+    formats) echo "calc entry coil filter check commands views tuning" ;;
+    charts | sheet) echo "calc entry coil filter check commands views formats pictures charts sheet tuning" ;;
+    ui) echo "calc entry coil filter check commands views formats pictures charts sheet tuning" ;;
+    cli) echo "calc entry coil filter check commands views formats pictures charts sheet tuning" ;;
     *) return 1 ;;
   esac
 }
 
-libraries="calc entry pictures coil check tuning commands views formats charts sheet ui cli"
+libraries="calc entry pictures coil filter check tuning commands views formats charts sheet ui cli"
 project_folders="$libraries tests bench fuzz"
 bad=0
 for folder in $libraries; do

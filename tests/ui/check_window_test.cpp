@@ -1357,8 +1357,9 @@ void CheckWindowTest::keptTextRefusedGivesWay() {
   QCOMPARE(InCheck<QLabel>("buildMessage1")->text(), QString());
 }
 
-// Without a design, or with C1 and C2 of other texts, the pages stay: the parts can be set
-// before the design is made, and the first figures follow them.
+// Without a design, or with C1 and C2 of other texts, the pages stay (the check, the parts as
+// built, the tuning, the filter): the parts can be set before the design is made, and the first
+// figures follow them.
 void CheckWindowTest::pagesWithoutDesign_data() {
   QTest::addColumn<bool>("stale");
   QTest::newRow("no design") << false;
@@ -1375,7 +1376,7 @@ void CheckWindowTest::pagesWithoutDesign() {
   Opener()->OpenCheck();
   auto* pages = InCheck<QTabWidget>("pages");
   QVERIFY(pages->isVisibleTo(Check()));
-  QCOMPARE(pages->count(), 3);
+  QCOMPARE(pages->count(), 4);
   QVERIFY(InCheck<QLabel>("gap")->isVisibleTo(Check()));
   pages->setCurrentIndex(1);
   QVERIFY(InCheck<QLineEdit>("passo_l")->isVisibleTo(Check()));

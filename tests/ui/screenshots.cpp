@@ -27,6 +27,7 @@
 
 #include "message_box_catcher.h"
 #include "ui/check_opener.h"
+#include "ui/check_settings.h"
 #include "ui/check_window.h"
 #include "ui/form1.h"
 #include "ui/tuning_panel.h"
@@ -244,6 +245,22 @@ int main(int argc, char** argv) {
     form.show();
     ok = Use(form, {{"Text9", "144"}, {"Text1", "0.5"}, {"Text4", "0"}}, "1000") &&
          Grab(form, folder.filePath(QStringLiteral("check-window-odd.png")), roomy) && ok;
+  }
+  {
+    // The harmonic filter after the match, over 144 to 146 MHz: its own page, and the first
+    // page, whose figures are then the chain's.
+    brevanto::FilterTexts filter = brevanto::InitialFilterTexts();
+    std::string on(1, '1');  // not = "1": gcc 12 warns falsely on that assignment
+    filter[static_cast<std::size_t>(brevanto::FilterInputField::kOn)].swap(on);
+    brevanto::ui::StoreFilterTexts(filter);
+    Form1 form;
+    form.show();
+    ok = Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10") &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-filter.png")), QSize(1180, 1000),
+              3, {{"bandFrom", "144"}, {"bandTo", "146"}}) &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-chain.png")), roomy, 0,
+              {{"bandFrom", "144"}, {"bandTo", "146"}}) &&
+         ok;
   }
   return ok ? 0 : 1;
 }
