@@ -152,6 +152,10 @@ std::string NoMatchWords(const tuning::ExactTuning& tuning, double ro, std::stri
   };
   switch (tuning.no_match) {
     case NoMatchReason::ReqNotBelowRo:
+      if (tuning.filter_r) {
+        return "Req " + FixedNumber(tuning.req, 2, separator) + " Ω non è minore di 1/Gf " +
+               FixedNumber(*tuning.filter_r, 2, separator) + " Ω del filtro";
+      }
       return "Req " + FixedNumber(tuning.req, 2, separator) + " Ω non è minore di Ro " +
              Short(ro, separator) + " Ω";
     case NoMatchReason::ReqNegative: return "Req negativo: il transistor non eroga potenza";

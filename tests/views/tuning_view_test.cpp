@@ -43,6 +43,13 @@ TEST(TuningView, NamesEachReasonForNoMatch) {
     t.failed_capacitance = c.failed;
     EXPECT_EQ(NoMatchWords(t, 50, ","), c.words);
   }
+  // With the harmonic filter the match is into its Zf, whose 1/Gf stands for Ro.
+  tuning::ExactTuning into_filter;
+  into_filter.no_match = tuning::NoMatchReason::ReqNotBelowRo;
+  into_filter.req = 52;
+  into_filter.filter_r = 50.4917;
+  EXPECT_EQ(NoMatchWords(into_filter, 50, ","),
+            "Req 52,00 Ω non è minore di 1/Gf 50,49 Ω del filtro");
 }
 
 // The first build without a match names the factors other than 1, with the decimals they
