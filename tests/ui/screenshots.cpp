@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the check window's pictures for docs/: the real Form1, typed into and clicked as a
-// user would, then its check window grabbed into PNG files: the typical use on both pages,
-// at the minimum size (the first page and the tuning's), with two refused boxes of the parts as built, with C1 and C2 of
-// other texts, and an odd design. Run by docs/screenshots.sh,
-// which also renders the design sheet.
+// user would, then its check window grabbed into PNG files: the typical use on its pages, at
+// the minimum size (the first page and the tuning's), with two refused boxes of the parts as
+// built, with C1 and C2 of other texts, with the harmonic filter on, and an odd design. Run by
+// docs/screenshots.sh, which also renders the design sheet.
 //   brevanto-screenshots FOLDER
 // With --screen, the whole screen as each window opens, on whatever screen, scale and font
 // the platform gives (docs/screenshots.sh runs it on Xvfb):
