@@ -57,22 +57,11 @@ void StoreBuildTexts(const BuildTexts& texts) {
 }
 
 FilterTexts StoredFilterTexts() {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  FilterTexts texts = InitialFilterTexts();
-  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
-    const QVariant stored =
-        settings.value(QStringLiteral("verifica/") + FromUtf8(kFilterInputs[i].key));
-    if (stored.isValid()) texts[i] = stored.toString().toStdString();
-  }
-  return texts;
+  return StoredTexts(kFilterInputs, InitialFilterTexts());
 }
 
 void StoreFilterTexts(const FilterTexts& texts) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
-    settings.setValue(QStringLiteral("verifica/") + FromUtf8(kFilterInputs[i].key),
-                      FromUtf8(texts[i]));
-  }
+  StoreTexts(kFilterInputs, texts);
 }
 
 bool StoredSmithChartShown() {
