@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -141,6 +142,11 @@ void PrintBandEditSummary() {
     const double median = MedianEditMs(typical, c.points);
     std::printf("  %5d points: %7.1f ms  (limit %.0f ms)  %s\n", c.points, median, c.limit_ms,
                 median <= c.limit_ms ? "ok" : "TOO SLOW");
+    // For a count of instructions under callgrind, of this edit alone: nothing runs after it.
+    if (qEnvironmentVariableIsSet("BREVANTO_BENCH_201_ONLY")) {
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
   }
   // The same with the harmonic filter after the match: each edit designs the filter again
   // (its cutoff search over every point) and checks the chain.

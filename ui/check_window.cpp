@@ -430,9 +430,14 @@ void CheckWindow::ShowFigures() {
   EnableFiles(!view_.gap.empty()   ? std::string_view(view_.gap)
               : !band_line.empty() ? std::string_view(band_line)
                                    : std::string_view(build_lines));
-  // Both pages stay reachable: the parts can be set before the design is made.
-  for (QWidget* part : figures_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    part->setVisible(complete);
+  // Both pages stay reachable: the parts can be set before the design is made. Only when
+  // the design comes or goes: showing a part that stays hidden below (a note, a warning)
+  // lays out the whole page again at once, charts and tables included, for every edit.
+  if (complete != parts_shown_) {
+    for (QWidget* part : figures_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      part->setVisible(complete);
+    }
+    parts_shown_ = complete;
   }
   if (!complete) {
     build_->ShowNoDesign();

@@ -78,6 +78,8 @@ class CheckWindow final : public CheckPanel {
   CheckView view_;
   std::optional<check::Band> typed_band_;
   double band_frequency_ = 0;  // the design frequency that typed_band_ was typed for
+  // Whether the first page's parts were last shown whole (a design) or hidden (none).
+  bool parts_shown_ = true;
 
   QLabel* gap_ = nullptr;
   QTabWidget* tabs_ = nullptr;

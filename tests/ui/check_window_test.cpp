@@ -148,6 +148,7 @@ class CheckWindowTest : public QObject {
   void pagesWithoutDesign_data();
   void pagesWithoutDesign();
   void rfcWarningOnBothPages();
+  void bandEditLeavesHiddenPartsHidden();
   void buildPageLayout();
   void wholeTurnsNoteOnce_data();
   void wholeTurnsNoteOnce();
@@ -1474,6 +1475,36 @@ void CheckWindowTest::pagesWithoutDesign() {
   QVERIFY(!InCheck<QLabel>("gap")->isVisibleTo(Check()));
   QVERIFY(InCheck<QTableWidget>("coil_l")->isVisibleTo(Check()));
   QCOMPARE(Check()->View().design.l_coil.geometry.pitch, 3.0);
+}
+
+// A band edit redraws the figures without showing, even for a moment, a note or a warning
+// that stays hidden: each would lay out the whole page, charts and tables, once more.
+void CheckWindowTest::bandEditLeavesHiddenPartsHidden() {
+  TypicalUse();
+  Opener()->OpenCheck();
+  Check()->show();
+  QWidget* page = InCheck<QScrollArea>("figuresPage")->widget();
+  QWidgetList hidden;
+  for (QWidget* part : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (part->isHidden()) hidden.append(part);
+  }
+  QVERIFY(hidden.contains(InCheck<QLabel>("harmonicsWarning")));
+  QVERIFY(hidden.contains(InCheck<QLabel>("seriesNote")));
+  int shows = 0;
+  struct ShowCounter final : QObject {
+    explicit ShowCounter(int& count) : count_(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show) ++count_;
+      return false;
+    }
+    int& count_;
+  } filter(shows);
+  for (QWidget* part : hidden) part->installEventFilter(&filter);
+  PasteBand("bandTo", "148");
+  PasteBand("bandPoints", "201");
+  QCOMPARE(Sweep(), QStringLiteral("136.8 148 201"));
+  QCOMPARE(shows, 0);
+  for (QWidget* part : hidden) QVERIFY(part->isHidden());
 }
 
 // An RFC typed of 1500 nH resonates at 342 MHz, below 3f: the harmonic figures, which assume
