@@ -6,7 +6,7 @@
 #include "check/check_report.h"
 #include "formats/spice_netlist.h"
 #include "formats/touchstone.h"
-#include "typical_stage.h"
+#include "support/typical_designs.h"
 
 namespace brevanto::check {
 namespace {
@@ -14,13 +14,13 @@ namespace {
 using formats::SpiceNetlist;
 using formats::Touchstone;
 
-using bench::TypicalStage;
+using testing::TypicalParallel;
 
 // 201 points over f ± 5 %, with the harmonics and the part stress.
 constexpr Band kBand{136.8, 151.2, 201};
 
 void BM_CheckRun201Points(benchmark::State& state) {
-  Design d = TypicalStage();
+  Design d = TypicalParallel();
   Band band = kBand;
   for (auto _ : state) {
     benchmark::DoNotOptimize(d);
@@ -32,7 +32,7 @@ void BM_CheckRun201Points(benchmark::State& state) {
 BENCHMARK(BM_CheckRun201Points)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckSpiceNetlist(benchmark::State& state) {
-  Design d = TypicalStage();
+  Design d = TypicalParallel();
   for (auto _ : state) {
     benchmark::DoNotOptimize(d);
     benchmark::DoNotOptimize(SpiceNetlist(d, kBand));
@@ -41,7 +41,7 @@ void BM_CheckSpiceNetlist(benchmark::State& state) {
 BENCHMARK(BM_CheckSpiceNetlist)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckTouchstone201Points(benchmark::State& state) {
-  Design d = TypicalStage();
+  Design d = TypicalParallel();
   for (auto _ : state) {
     benchmark::DoNotOptimize(d);
     benchmark::DoNotOptimize(Touchstone(d, kBand));

@@ -6,21 +6,13 @@
 
 #include "check/check_report.h"
 #include "check/network.h"
+#include "support/typical_designs.h"
 
 namespace brevanto::check {
 namespace {
 
 Design TypicalStageWithFilter() {
-  Design d;
-  d.transistor = {TransistorModel::ParallelModel, 5.5, -118, 0, 0};
-  d.f = 144;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 42.6;
-  d.l = 31.7;
-  d.c1 = 46.4;
-  d.c2 = 57.2;
-  d.po = 10;
+  Design d = testing::TypicalParallel();
   d.filter = FilterInput{};
   return d;
 }

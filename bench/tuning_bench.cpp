@@ -8,15 +8,15 @@
 #include <thread>
 
 #include "tuning/tuning_figures.h"
-#include "typical_stage.h"
+#include "support/typical_designs.h"
 
 namespace brevanto::tuning {
 namespace {
 
-using bench::TypicalStage;
+using check::testing::TypicalParallel;
 
 void RunTypical(benchmark::State& state, unsigned threads) {
-  check::Design d = TypicalStage();
+  check::Design d = TypicalParallel();
   check::Band band = check::DefaultBand(d.f);
   const TuningInputs inputs;
   for (auto _ : state) {
