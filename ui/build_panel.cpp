@@ -252,22 +252,14 @@ void BuildPanel::ShowRefusals() {
       if (!part.empty() && Row(refusal.input).part != part) continue;
       lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + FromUtf8(refusal.message);
     }
-    return lines.isEmpty() ? lines : FromUtf8(kFiguresOfEarlierValues) + "\n" + lines;
-  };
-  auto grey = [](QLabel& refused, std::initializer_list<QWidget*> figures, const QString& lines) {
-    refused.setText(lines);
-    refused.setVisible(!lines.isEmpty());
-    for (QWidget* figure : figures) {
-      figure->setEnabled(lines.isEmpty());
-      figure->setAccessibleDescription(lines);
-    }
+    return FiguresOfEarlierValues(lines);
   };
   for (std::size_t c = 0; c < coils_.size(); ++c) {
     CoilTable& coil = coils_[c];
-    grey(*coil.refused, {coil.heading, coil.table, coil.reason, coil.warnings},
-         lines_of(kCoilNames[c].part));
+    GreyRefused(*coil.refused, {coil.heading, coil.table, coil.reason, coil.warnings},
+                lines_of(kCoilNames[c].part));
   }
-  grey(*losses_refused_, {losses_heading_, losses_, losses_gap_}, lines_of({}));
+  GreyRefused(*losses_refused_, {losses_heading_, losses_, losses_gap_}, lines_of({}));
 }
 
 }  // namespace brevanto::ui

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/check_widgets.h"
 
+#include <QGraphicsColorizeEffect>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "formats/utf8.h"
+#include "views/build_notes.h"
 #include "views/field_listing.h"
 
 namespace brevanto::ui {
@@ -44,6 +46,35 @@ QLineEdit* InputBox(const QString& key, const QString& accessible, int width, QW
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   box->setMaximumWidth(width);
   return box;
+}
+
+QString FiguresOfEarlierValues(const QString& lines) {
+  return lines.isEmpty() ? lines : FromUtf8(kFiguresOfEarlierValues) + "\n" + lines;
+}
+
+void GreyRefused(QLabel& refused, std::initializer_list<QWidget*> figures, const QString& lines) {
+  refused.setText(lines);
+  refused.setVisible(!lines.isEmpty());
+  for (QWidget* figure : figures) {
+    figure->setEnabled(lines.isEmpty());
+    figure->setAccessibleDescription(lines);
+  }
+}
+
+void GreyChart(QWidget& chart, const QString& summary, const QString& lines) {
+  const bool current = lines.isEmpty();
+  chart.setEnabled(current);
+  chart.setAccessibleDescription(current || summary.isEmpty() ? summary + lines
+                                                              : lines + "\n" + summary);
+  if (current) {
+    chart.setGraphicsEffect(nullptr);
+  } else if (chart.graphicsEffect() == nullptr) {
+    // A disabled widget greys its text through the palette; a chart's traces and grid keep
+    // their own colours, so the whole drawing is turned to light greys instead.
+    auto* grey = new QGraphicsColorizeEffect(&chart);
+    grey->setColor(QColor(0x80, 0x80, 0x80));
+    chart.setGraphicsEffect(grey);
+  }
 }
 
 void FitRows(QTableWidget& table) {

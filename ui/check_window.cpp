@@ -20,6 +20,7 @@
 
 #include "charts/reflection_chart.h"
 #include "charts/return_loss_chart.h"
+#include "charts/smith_chart.h"
 #include "entry/field_names.h"
 #include "formats/utf8.h"
 #include "ui/build_panel.h"
@@ -230,6 +231,9 @@ void CheckWindow::BuildLayout() {
   });
   charts->addWidget(match_chart_, 1);
   figures->addLayout(charts, 1);
+  band_refused_ = WarningParagraph(figures_);
+  band_refused_->setObjectName(QStringLiteral("refused_band"));
+  figures->addWidget(band_refused_);
 
   BuildTables(*figures);
   outer->addLayout(BuildButtons());
@@ -368,6 +372,7 @@ void CheckWindow::BandEdited() {
     band_message_->setText(FromUtf8(reading.message));
     MarkRefusedBand(reading.refused, reading.message);
     EnableFiles(reading.message);
+    if (view_) GreyBandFigures();
     return;
   }
   band_message_->clear();
@@ -444,8 +449,6 @@ void CheckWindow::ShowFigures() {
   return_loss_chart_->Plot(view_.design, view_.band);
   if (!match_chart_->SmithShown()) reflection_chart_->Plot(view_.design, view_.band);
   match_chart_->Smith().Plot(view_.design, view_.band, view_.separator);
-  return_loss_->setAccessibleDescription(FromUtf8(ReturnLossSummary(view_)));
-  reflection_->setAccessibleDescription(FromUtf8(ReflectionSummary(view_)));
 
   match_heading_->setText(FromUtf8(MatchHeading(ShownText(view_, kFrequency))));
   Fill(*match_, view_.match);
@@ -467,6 +470,20 @@ void CheckWindow::ShowFigures() {
   build_->Show(view_.build, ShownText(view_, kOutputPower));
   filter_->Show(view_);
   tuning_->SetDesign(view_.design, view_.band, view_.separator);
+  GreyBandFigures();
+}
+
+void CheckWindow::GreyBandFigures() {
+  const QString lines = FiguresOfEarlierValues(band_message_->text());
+  GreyRefused(*band_refused_, {}, lines);
+  GreyChart(*return_loss_, FromUtf8(ReturnLossSummary(view_)), lines);
+  GreyChart(*reflection_, FromUtf8(ReflectionSummary(view_)), lines);
+  // The Smith chart describes itself, with the reading at the node chosen, when drawn.
+  charts::SmithChart& smith = match_chart_->Smith().Chart();
+  GreyChart(smith, lines.isEmpty() ? smith.accessibleDescription() : smith.Drawing().summary,
+            lines);
+  tuning_->GreyBandFigures(lines);
+  filter_->GreyBandFigures(lines);
 }
 
 }  // namespace brevanto::ui

@@ -65,6 +65,10 @@ class CheckWindow final : public CheckPanel {
   void BuildEdited();
   void FilterEdited();
   void ShowFigures();
+  // While a band box is refused, what the band feeds (the charts and their summaries, the
+  // tuning's figures, the filter's chart) shows greyed as the last good band's, with the
+  // box's line.
+  void GreyBandFigures();
   void ShowBand();
   // The files' buttons enabled, or disabled with the reason as their tooltip.
   void EnableFiles(std::string_view reason);
@@ -91,6 +95,7 @@ class CheckWindow final : public CheckPanel {
   charts::ReturnLossChart* return_loss_chart_ = nullptr;
   charts::ReflectionChart* reflection_chart_ = nullptr;
   ChartChoice* match_chart_ = nullptr;
+  QLabel* band_refused_ = nullptr;  // under the charts while a band box is refused
   QLabel* match_heading_ = nullptr;
   QTableWidget* match_ = nullptr;
   QLabel* stress_heading_ = nullptr;

@@ -189,7 +189,13 @@ FilterPanel::FilterPanel(QWidget* parent) : QWidget(parent) {
   chart_ = new charts::FilterChart;
   chart_view_->setChart(chart_);
   delete empty;
-  top->addWidget(chart_view_, 1);
+  auto* chart = new QVBoxLayout;
+  chart->addWidget(chart_view_, 1);
+  band_refused_ = WarningParagraph(results_);
+  band_refused_->setObjectName(QStringLiteral("filterBandRefused"));
+  band_refused_->setVisible(false);
+  chart->addWidget(band_refused_);
+  top->addLayout(chart, 1);
   results->addLayout(top);
 
   auto* bottom = new QHBoxLayout;
@@ -281,6 +287,13 @@ bool FilterPanel::ReadBoxes() {
 
 void FilterPanel::BoxEdited() {
   if (ReadBoxes()) emit ValuesEdited();
+}
+
+void FilterPanel::GreyBandFigures(const QString& lines) {
+  // The line goes with the chart it speaks of.
+  const QString said = chart_view_->isHidden() ? QString() : lines;
+  GreyRefused(*band_refused_, {}, said);
+  GreyChart(*chart_view_, QString(), said);
 }
 
 void FilterPanel::Show(const CheckView& view) {

@@ -42,6 +42,9 @@ class FilterPanel final : public QWidget {
   QCheckBox* LossesBox() const { return losses_; }
 
   void Show(const CheckView& view);
+  // While a band box is refused, the chart (marked at the last good band's harmonics) shows
+  // greyed with `lines` (FiguresOfEarlierValues) under it. Empty: the band is current.
+  void GreyBandFigures(const QString& lines);
 
  signals:
   void ValuesEdited();
@@ -67,6 +70,7 @@ class FilterPanel final : public QWidget {
   QLabel* warnings_ = nullptr;
   QChartView* chart_view_ = nullptr;
   charts::FilterChart* chart_ = nullptr;
+  QLabel* band_refused_ = nullptr;  // under the chart while a band box is refused
   QTableWidget* harmonics_ = nullptr;
   QLabel* limit_ = nullptr;
   QLabel* verdict_ = nullptr;

@@ -95,6 +95,10 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   status_ = Paragraph(QString(), this);
   status_->setObjectName(QStringLiteral("tuningStatus"));
   outer->addWidget(status_);
+  band_refused_ = WarningParagraph(this);
+  band_refused_->setObjectName(QStringLiteral("tuningBandRefused"));
+  band_refused_->setVisible(false);
+  outer->addWidget(band_refused_);
 
   figures_ = new QWidget(this);
   auto* figures = new QVBoxLayout(figures_);
@@ -194,9 +198,25 @@ void TuningPanel::ShowNoDesign() {
   Invalidate();
 }
 
+void TuningPanel::GreyBandFigures(const QString& lines) {
+  band_lines_ = lines;
+  ShowBandLines();
+}
+
+void TuningPanel::ShowBandLines() {
+  // The line goes with the figures it speaks of.
+  const QString lines = figures_->isHidden() ? QString() : band_lines_;
+  GreyRefused(*band_refused_,
+              {inputs_, grid_, trimmer_headings_[0], trimmer_headings_[1], trimmers_[0],
+               trimmers_[1], no_match_, notes_, builds_},
+              lines);
+  GreyChart(*histogram_view_, builds_->text(), lines);
+}
+
 void TuningPanel::Invalidate() {
   ++generation_;
   figures_->setVisible(false);
+  ShowBandLines();
   SetLine(*status_, {});
   // A refused box says so first; the grid of the good values may be too large as well.
   const std::optional<std::string> refusal =
@@ -261,8 +281,8 @@ void TuningPanel::Show(const tuning::TuningFigures& figures) {
   builds_->setText(Lines(view.builds));
   histogram_->Plot(figures.builds.return_losses, values_.target_db,
                    FromUtf8(TargetName(values_.target_db, separator_)));
-  histogram_view_->setAccessibleDescription(builds_->text());
   figures_->setVisible(true);
+  ShowBandLines();
   shown_figures_ = figures;
   shown_ = generation_;
   emit FiguresShown();

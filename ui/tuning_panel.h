@@ -9,6 +9,7 @@
 // design, the band or a box hides the figures at once; figures come back only for the
 // inputs they were computed from.
 #include <QFutureWatcher>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -48,6 +49,10 @@ class TuningPanel final : public QWidget {
   // The texts make no design: no figures, until SetDesign.
   void ShowNoDesign();
 
+  // While a band box is refused, the design's band is the last good one: the figures show
+  // greyed, with `lines` (FiguresOfEarlierValues) above them. Empty: the band is current.
+  void GreyBandFigures(const QString& lines);
+
   // True while figures are shown, and they are of the inputs now in force.
   bool ShowsFigures() const { return shown_ == generation_ && shown_ != 0; }
   // The figures shown, for the design sheet's page; nothing unless ShowsFigures().
@@ -70,10 +75,13 @@ class TuningPanel final : public QWidget {
   void Start();
   void Finished();
   void Show(const tuning::TuningFigures& figures);
+  // The figures shown greyed or current, as the band is.
+  void ShowBandLines();
 
   std::array<QLineEdit*, kTuningInputCount> boxes_{};
   QLabel* message_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* band_refused_ = nullptr;
   QWidget* figures_ = nullptr;
   QLabel* inputs_ = nullptr;
   QLabel* grid_ = nullptr;
@@ -92,6 +100,7 @@ class TuningPanel final : public QWidget {
   std::optional<tuning::TuningFigures> shown_figures_;
   check::Band band_;
   std::string separator_ = ".";
+  QString band_lines_;  // what a refused band box says, while one is
 
   // Each change of the inputs is a new generation; a computation is of the generation it
   // started at, and its figures show only if that is still the current one.

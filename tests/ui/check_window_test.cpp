@@ -110,6 +110,8 @@ class CheckWindowTest : public QObject {
   void follows();
   void band_data();
   void band();
+  void bandRefusedGreysWhatItFeeds_data();
+  void bandRefusedGreysWhatItFeeds();
   void bandEditKeepsTheDesignHeld_data();
   void bandEditKeepsTheDesignHeld();
   void staleDesign();
@@ -146,6 +148,8 @@ class CheckWindowTest : public QObject {
   void pagesWithoutDesign();
   void rfcWarningOnBothPages();
   void buildPageLayout();
+  void wholeTurnsNoteOnce_data();
+  void wholeTurnsNoteOnce();
   void lossesSayWhichCoil();
 
  private:
@@ -537,6 +541,85 @@ void CheckWindowTest::band() {
   Click("Command2");
   QCOMPARE(InCheck<QLineEdit>("bandFrom")->text(), QStringLiteral("142.5"));
   QCOMPARE(Sweep(), QStringLiteral("142.5 157.5 21"));
+}
+
+namespace {
+
+// Whether a widget draws any colour, as a chart of current figures does with its traces;
+// greyed, it draws in greys only.
+bool DrawsColour(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  for (int y = 0; y < image.height(); y += 2) {
+    for (int x = 0; x < image.width(); x += 2) {
+      if (image.pixelColor(x, y).hsvSaturation() > 80) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// While a band box is refused, the charts drawn over the last good band, whichever chart of
+// the match is shown, are greyed and say so in their description before their summary (the
+// band and the worst figure in it), with the band's line under them; an edit of the parts
+// as built, which draws them again, keeps them so. A good band brings all back.
+void CheckWindowTest::bandRefusedGreysWhatItFeeds_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("smith");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("Da with a comma, the Smith chart")
+      << "bandFrom"
+      << "142,5" << true
+      << "Da: soltanto numeri con il punto come separatore decimale, ad es. 136.8";
+  QTest::newRow("A below Da, the polar chart") << "bandTo"
+                                               << "130" << false << "A deve essere maggiore di Da";
+  QTest::newRow("Punti empty, the Smith chart")
+      << "bandPoints"
+      << "" << true << "Scrivere in Punti il numero di frequenze";
+}
+
+void CheckWindowTest::bandRefusedGreysWhatItFeeds() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(bool, smith);
+  QFETCH(QString, line);
+  TypicalUse();
+  Opener()->OpenCheck();
+  if (!smith) InCheck<QComboBox>("matchChart")->setCurrentIndex(1);
+  QApplication::processEvents();
+  const QStringList charts{"returnLossChart", smith ? "smithChart" : "reflectionChart"};
+  QStringList summaries;
+  for (const QString& name : charts) {
+    auto* chart = InCheck<QWidget>(name);
+    QVERIFY2(chart->isEnabled() && DrawsColour(*chart), qPrintable(name));
+    summaries << chart->accessibleDescription();
+  }
+
+  const QString said = "Cifre degli ultimi valori validi, non di quelli scritti:\n" + line;
+  const QString before = InCheck<QLineEdit>(box)->text();
+  PasteBand(box, text);
+  for (const bool after_build_edit : {false, true}) {
+    if (after_build_edit) PasteBand("passo_l", "2.5");
+    for (qsizetype c = 0; c < charts.size(); ++c) {
+      auto* chart = InCheck<QWidget>(charts[c]);
+      QVERIFY2(!chart->isEnabled(), qPrintable(charts[c]));
+      QVERIFY2(!DrawsColour(*chart), qPrintable(charts[c]));
+      QCOMPARE(chart->accessibleDescription(), said + "\n" + summaries[c]);
+    }
+    auto* under_charts = InCheck<QLabel>("refused_band");
+    QVERIFY(under_charts != nullptr && under_charts->isVisibleTo(Check()));
+    QCOMPARE(under_charts->text(), said);
+  }
+
+  PasteBand(box, before);
+  PasteBand("passo_l", "2.0");
+  for (qsizetype c = 0; c < charts.size(); ++c) {
+    auto* chart = InCheck<QWidget>(charts[c]);
+    QVERIFY2(chart->isEnabled() && DrawsColour(*chart), qPrintable(charts[c]));
+    QCOMPARE(chart->accessibleDescription(), summaries[c]);
+  }
+  QVERIFY(!InCheck<QLabel>("refused_band")->isVisibleTo(Check()));
 }
 
 // Text typed in Form1 and not yet clicked stays out of the check: a band edit checks again
@@ -1438,6 +1521,57 @@ void CheckWindowTest::buildPageLayout() {
   for (const QLabel* label : page->findChildren<QLabel*>()) {
     QVERIFY(!label->isVisible() || !label->text().startsWith(QStringLiteral("«—»")));
   }
+}
+
+// A target that the helix reaches at a whole number of turns (typed as the shortest text of
+// that inductance on the coil's initial former) has no other whole turns to offer: both its
+// rows show "—", and the note that says why stands once under both coils, however many
+// of them show it.
+void CheckWindowTest::wholeTurnsNoteOnce_data() {
+  QTest::addColumn<QString>("rfc");  // typed in Form1, empty: as Dimensiona gave it
+  QTest::addColumn<QString>("l");
+  QTest::addColumn<QStringList>("turns");  // N of L, then of RFC
+  QTest::addColumn<int>("notes");
+  QTest::newRow("neither whole") << ""
+                                 << "" << QStringList{"2,33", "2,97"} << 0;
+  QTest::newRow("RFC of 3 turns") << "43.19148604689418"
+                                  << "" << QStringList{"2,33", "3,00"} << 1;
+  QTest::newRow("L of 2 turns, RFC of 3")
+      << "43.19148604689418"
+      << "25.00030476631317" << QStringList{"2,00", "3,00"} << 1;
+}
+
+void CheckWindowTest::wholeTurnsNoteOnce() {
+  QFETCH(QString, rfc);
+  QFETCH(QString, l);
+  QFETCH(QStringList, turns);
+  QFETCH(int, notes);
+  TypicalUse();
+  if (!rfc.isEmpty()) Type("Text7", rfc);
+  if (!l.isEmpty()) Type("Text8", l);
+  QCOMPARE(Click("Command2"), QStringList{});
+  Opener()->OpenCheck();
+  InCheck<QTabWidget>("pages")->setCurrentIndex(1);
+  QApplication::processEvents();
+  const QStringList coils{"coil_l", "coil_rfc"};
+  for (qsizetype c = 0; c < coils.size(); ++c) {
+    QCOMPARE(Cell(coils[c], 0), turns[c]);
+    const bool whole = turns[c].endsWith(QStringLiteral(",00"));
+    int dashes = 0;
+    auto* table = InCheck<QTableWidget>(coils[c]);
+    for (int row = 0; row < table->rowCount(); ++row) {
+      if (Cell(coils[c], row, 0).startsWith(QStringLiteral("Spire intere"))) {
+        dashes += Cell(coils[c], row) == QStringLiteral("—") ? 1 : 0;
+      }
+    }
+    QCOMPARE(dashes, whole ? 2 : 0);
+  }
+  int shown = 0;
+  for (const QLabel* label : InCheck<QWidget>("build")->findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text().startsWith(QStringLiteral("«—»"))) ++shown;
+  }
+  QCOMPARE(shown, notes);
+  QCOMPARE(InCheck<QLabel>("wholeTurnsNote")->isVisible(), notes > 0);
 }
 
 // An L that cannot be wound and no measured Qu: the losses' line names the coil and the

@@ -36,6 +36,7 @@ class FilterPageTest : public QObject {
   void offByDefault();
   void onShowsTheChain();
   void refusedBoxKeepsTheLastGoodFilter();
+  void refusedBandGreysTheChart();
   void lossesSwitchOnTheFirstPage();
   void keptBetweenRuns();
 
@@ -122,6 +123,27 @@ void FilterPageTest::onShowsTheChain() {
   QVERIFY(In<QLabel>("filterVerdict")
               ->text()
               .startsWith(QStringLiteral("Verdetto: oltre il limite: 2f di 4,01 dB")));
+}
+
+// The chart marks the harmonics of the band's edges: while a band box is refused it is the
+// last good band's, greyed with the band's line under it, until the band is good again.
+void FilterPageTest::refusedBandGreysTheChart() {
+  OpenTypical();
+  In<QCheckBox>("filtro")->setChecked(true);
+  auto* chart = In<QWidget>("filterChart");
+  QVERIFY(chart->isEnabled());
+  Paste(In<QLineEdit>("bandTo"), "140");
+  const QString said = QStringLiteral(
+      "Cifre degli ultimi valori validi, non di quelli scritti:\nA deve essere maggiore di Da");
+  QVERIFY(!chart->isEnabled());
+  QCOMPARE(chart->accessibleDescription(), said);
+  auto* line = In<QLabel>("filterBandRefused");
+  QVERIFY(line != nullptr && !line->isHidden());
+  QCOMPARE(line->text(), said);
+  Paste(In<QLineEdit>("bandTo"), "146");
+  QVERIFY(chart->isEnabled());
+  QCOMPARE(chart->accessibleDescription(), QString());
+  QVERIFY(line->isHidden());
 }
 
 void FilterPageTest::refusedBoxKeepsTheLastGoodFilter() {

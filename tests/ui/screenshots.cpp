@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the check window's pictures for docs/: the real Form1, typed into and clicked as a
 // user would, then its check window grabbed into PNG files: the typical use on both pages,
-// at the minimum size, with two refused boxes of the parts as built, with C1 and C2 of
-// other texts, and an odd design. Run by docs/screenshots.sh,
+// at the minimum size, with two refused boxes of the parts as built, with a refused box of
+// the band, with C1 and C2 of other texts, and an odd design. Run by docs/screenshots.sh,
 // which also renders the design sheet.
 //   brevanto-screenshots FOLDER
 // With --screen, the whole screen as each window opens, on whatever screen, scale and font
@@ -231,6 +231,17 @@ int main(int argc, char** argv) {
                       Qt::LeftButton);
     ok = ok && Grab(form, folder.filePath(QStringLiteral("check-window-stale.png")), roomy, 1,
                     {{"qu_l", ""}, {"filo_rfc", "0.5"}});
+  }
+  {
+    // A band box refused: the charts and the tuning's figures, of the last good band, greyed.
+    Form1 form;
+    form.show();
+    ok = Use(form, {{"Text9", "144"}, {"Text1", "5.5"}, {"Text4", "-118"}}, "10") &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-band-refused.png")), roomy, 0,
+              {{"bandFrom", "142,5"}}) &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-tuning-band-refused.png")), roomy,
+              2, {{"bandFrom", "142,5"}}) &&
+         ok;
   }
   {
     Form1 form;

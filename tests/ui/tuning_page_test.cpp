@@ -41,6 +41,7 @@ class TuningPageTest : public QObject {
   void computedOnlyWhileShown();
   void neverFiguresOfOtherInputs();
   void refusedBoxKeepsTheFigures();
+  void refusedBandGreysTheFigures();
   void gridTooLarge();
   void keptBetweenRuns();
   void sheetTakesTheFiguresShown();
@@ -163,6 +164,47 @@ void TuningPageTest::refusedBoxKeepsTheFigures() {
   QCOMPARE(Text("tuningC1"), c1);
   Paste("seme", "2");
   QCOMPARE(Text("tuningMessage"), QString());
+}
+
+// The grid is built over the band: while a band box is refused, the figures of the last
+// good band show greyed with its line, also when they are computed again for other boxes,
+// and they come back current with a good band.
+void TuningPageTest::refusedBandGreysTheFigures() {
+  OpenOnTheTuningPage();
+  auto* c1 = Check()->findChild<QLabel*>("tuningC1");
+  auto* histogram = Check()->findChild<QWidget*>("tuningHistogram");
+  const QString summary = histogram->accessibleDescription();
+  QVERIFY(c1->isEnabled() && histogram->isEnabled());
+  Paste("bandFrom", "13x");
+  const QString said =
+      "Cifre degli ultimi valori validi, non di quelli scritti:\nDa: soltanto numeri con il "
+      "punto come separatore decimale, ad es. 136.8";
+  for (const bool computed_again : {false, true}) {
+    if (computed_again) {
+      Paste("margine", "20");
+      QVERIFY(!Tuning()->ShowsFigures());
+      QVERIFY(Check()->findChild<QLabel*>("tuningBandRefused")->isHidden());
+      QVERIFY(QTest::qWaitFor([this] { return Tuning()->ShowsFigures(); }, 10000));
+    }
+    QVERIFY(Tuning()->ShowsFigures());
+    QVERIFY(!c1->isEnabled());
+    QCOMPARE(c1->accessibleDescription(), said);
+    QVERIFY(!histogram->isEnabled());
+    QVERIFY2(histogram->accessibleDescription().startsWith(said + "\n"),
+             qPrintable(histogram->accessibleDescription()));
+    auto* line = Check()->findChild<QLabel*>("tuningBandRefused");
+    QVERIFY(line != nullptr && line->isVisible());
+    QCOMPARE(line->text(), said);
+  }
+  Paste("bandFrom", "136.8");
+  QVERIFY(QTest::qWaitFor([this] { return Tuning()->ShowsFigures(); }, 10000));
+  QVERIFY(c1->isEnabled() && histogram->isEnabled());
+  QCOMPARE(c1->accessibleDescription(), QString());
+  QVERIFY(!histogram->accessibleDescription().startsWith(QStringLiteral("Cifre")));
+  QVERIFY(Check()->findChild<QLabel*>("tuningBandRefused")->isHidden());
+  Paste("margine", "10");
+  QVERIFY(QTest::qWaitFor([this] { return Tuning()->ShowsFigures(); }, 10000));
+  QCOMPARE(histogram->accessibleDescription(), summary);
 }
 
 void TuningPageTest::gridTooLarge() {
