@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "tuning/tuning_figures.h"
 #include "support/typical_designs.h"
+#include "tuning/tuning_figures.h"
 
 namespace brevanto::tuning {
 namespace {
