@@ -35,20 +35,21 @@ SmithChart::SmithChart(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   const double scale = TextScale();
-  setMinimumSize(static_cast<int>(260 * scale), static_cast<int>(300 * scale));
+  setMinimumSize(static_cast<int>(230 * scale), static_cast<int>(300 * scale));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void SmithChart::Plot(const check::Design& design, const check::Band& band,
                       std::string_view separator) {
   const bool whole = Whole() && drawing_.ro != 0;
+  zoomed_ = zoomed_ && drawing_.ro != 0 && check::SamePath(design_, design);
   std::optional<SmithPath> settings = std::move(drawing_.settings);
   design_ = design;
   band_ = band;
   drawing_ = SmithDrawingOf(design, band, separator);
   drawing_.settings = std::move(settings);
   if (spread_shown_) drawing_.spread = SpreadOf(design, band, spread_);
-  view_.window = whole ? kWholeWindow : PathWindow(drawing_);
+  if (!zoomed_) view_.window = whole ? kWholeWindow : PathWindow(drawing_);
   view_.pointer.reset();
   if (view_.selected >= 0) SetReading(NodeReading(drawing_, view_.selected));
   Describe();
@@ -62,6 +63,7 @@ void SmithChart::ShowSettings(const std::optional<check::Design>& settings) {
 
 void SmithChart::ShowWhole(bool whole) {
   const QRectF window = whole ? kWholeWindow : PathWindow(drawing_);
+  zoomed_ = false;
   if (view_.window == window) return;
   view_.window = window;
   update();
@@ -138,6 +140,7 @@ void SmithChart::wheelEvent(QWheelEvent* event) {
     const double k = width / shown.width();
     const QPointF top_left = anchor + (shown.topLeft() - anchor) * k;
     view_.window = QRectF(top_left, shown.size() * k);
+    zoomed_ = true;
     update();
     emit WholeChanged(false);
   }

@@ -23,7 +23,8 @@ class SmithChart final : public QWidget {
   explicit SmithChart(QWidget* parent = nullptr);
 
   // The design over the band; the zoom onto the path follows a new path, a whole chart
-  // stays whole.
+  // stays whole, and a zoom of the wheel stays while the design keeps its path (a new
+  // band, say).
   void Plot(const check::Design& design, const check::Band& band, std::string_view separator);
   // The trimmers as set (and the transistor's factors), drawn as a second path; nothing
   // while they are the design's.
@@ -64,6 +65,7 @@ class SmithChart final : public QWidget {
   check::Design design_;
   check::Band band_;
   bool spread_shown_ = false;
+  bool zoomed_ = false;  // the wheel set the window, neither the path nor the whole chart
   tuning::TuningInputs spread_;
   SmithDrawing drawing_;
   SmithView view_;

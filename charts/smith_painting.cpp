@@ -28,6 +28,7 @@ const QColor kText(0x24, 0x1f, 0x31);
 constexpr double kGridGap = 22;
 constexpr double kLabelPixels = 10;
 constexpr double kTitlePixels = 13;
+constexpr double kLeastTitlePixels = 9;
 constexpr double kArrow = 7;
 
 QFont Font(double pixels, bool bold = false) {
@@ -306,9 +307,17 @@ void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF&
   painter.fillRect(QRectF(QPointF(0, 0), layout_size), Qt::white);
 
   const SmithLayout layout = LayoutOf(layout_size, drawing);
-  painter.setFont(Font(kTitlePixels, true));
+  // The title takes a smaller type where the chart is narrow rather than lose its ends.
+  const QString title = Title(drawing);
+  const double title_width = QFontMetricsF(Font(kTitlePixels, true)).horizontalAdvance(title);
+  const double title_pixels =
+      title_width > layout.title.width()
+          ? std::max(kLeastTitlePixels,
+                     std::floor(kTitlePixels * layout.title.width() / title_width))
+          : kTitlePixels;
+  painter.setFont(Font(title_pixels, true));
   painter.setPen(kText);
-  painter.drawText(layout.title, Qt::AlignCenter, Title(drawing));
+  painter.drawText(layout.title, Qt::AlignCenter, title);
 
   const SmithFrame frame(layout.chart, view.window);
   const QString separator = FromUtf8(drawing.separator);

@@ -87,14 +87,15 @@ void SetParts(const Design& design, const std::vector<coil::WoundCoil>& coils, F
 
 }  // namespace
 
-RetunedMatch RetuneForFilter(const Design& design) {
+RetunedMatch RetuneForFilterAt(const Design& design, double f) {
   RetunedMatch m;
   if (!design.network.ladder) return m;
-  const double w = AngularFactor(design.f);
+  const double w = AngularFactor(f);
   // Zf of the filter as the responses see it (lossy with the switch on); Req + jXeq the
   // calculator's own, lossless.
-  const std::optional<filter::ChainMatrix> matrix = FilterMatrixAt(design, design.f);
-  const std::optional<Complex> zt = TransistorImpedance(design.transistor, w);
+  const std::optional<filter::ChainMatrix> matrix = FilterMatrixAt(design, f);
+  // The transistor as the check takes it at f (the series model's XL a fixed part).
+  const std::optional<Complex> zt = TransistorImpedanceAt(design, f);
   if (!matrix || !zt) return m;
   const std::optional<Complex> zf = filter::InputImpedanceOf(*matrix, design.ro);
   const std::optional<Complex> zc = CollectorImpedance(*zt, design.rfc, w);
@@ -106,6 +107,8 @@ RetunedMatch RetuneForFilter(const Design& design) {
   const double xeq = calc->Xeq;
   const double gf = yf->re;
   const double bf = yf->im;
+  m.req = req;
+  m.parallel_r = gf != 0 ? 1 / gf : 0;
   if (!(req > 0)) {
     m.fault = RetuneFault::kReqNotPositive;
     return m;
@@ -123,17 +126,28 @@ RetunedMatch RetuneForFilter(const Design& design) {
   const double xlpar = InductiveReactance(w, design.lpar);
   const std::optional<double> c1 = CapacitanceFromReactance(w, x1 - xlpar);
   const std::optional<double> c2 = CapacitanceFromReactance(w, x2 - xlpar);
-  if (!c1 || !c2 || !std::isfinite(*c1) || !std::isfinite(*c2) || !(*c1 > 0) || !(*c2 > 0)) {
+  const auto good = [](const std::optional<double>& c) { return c && std::isfinite(*c) && *c > 0; };
+  if (!good(c2) || !good(c1)) {
+    // C2 first, as the calculator's own match finds it.
+    m.c1_failed = good(c2);
+    const std::optional<double>& failed = m.c1_failed ? c1 : c2;
+    if (failed && std::isfinite(*failed)) m.failed_capacitance = failed;
     return m;
   }
   m.fault = RetuneFault::kNone;
   m.c1 = *c1;
   m.c2 = *c2;
+  return m;
+}
+
+RetunedMatch RetuneForFilter(const Design& design) {
+  RetunedMatch m = RetuneForFilterAt(design, design.f);
+  if (m.fault != RetuneFault::kNone) return m;
   if (design.network.losses) {
     // The same network, parts and Q, with the trimmers turned.
     Design retuned = design;
-    retuned.c1 = *c1;
-    retuned.c2 = *c2;
+    retuned.c1 = m.c1;
+    retuned.c2 = m.c2;
     m.return_loss_db = MatchAt(retuned, design.f).return_loss_db;
   }
   return m;

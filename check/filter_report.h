@@ -49,6 +49,12 @@ struct RetunedMatch {
   RetuneFault fault = RetuneFault::kNoImpedance;
   double c1 = 0;  // pF
   double c2 = 0;  // pF
+  // What a fault's line names: Req, and 1/Gf (ohm) against which Req must stay below; for
+  // kNoCapacitor which C it is and the capacitance the formulas gave, when finite.
+  double req = 0;
+  double parallel_r = 0;
+  bool c1_failed = false;
+  std::optional<double> failed_capacitance;
   // The return loss at f with them, of the lossy chain; only with the losses in the response.
   std::optional<double> return_loss_db;
 };
@@ -77,5 +83,8 @@ std::optional<FilterReport> FilterReportOf(const Design& design, const Band& ban
 
 // Retuned C1, C2 for Zf at f.
 RetunedMatch RetuneForFilter(const Design& design);
+// The same at another frequency f′ (MHz): the match of the design's transistor and parts
+// into the filter's Zf(f′), as a build of the spread is tuned at the bench.
+RetunedMatch RetuneForFilterAt(const Design& design, double f);
 
 }  // namespace brevanto::check

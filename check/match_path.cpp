@@ -50,6 +50,14 @@ std::optional<PathArc> ShuntArc(PathPart part, Complex from, double x, Complex t
 
 }  // namespace
 
+bool SamePath(const Design& a, const Design& b) {
+  const TransistorParameters& s = a.transistor;
+  const TransistorParameters& t = b.transistor;
+  return a.f == b.f && a.ro == b.ro && a.lpar == b.lpar && a.rfc == b.rfc && a.l == b.l &&
+         a.c1 == b.c1 && a.c2 == b.c2 && s.model == t.model && s.rl == t.rl && s.cl == t.cl &&
+         s.ls == t.ls && s.xl == t.xl;
+}
+
 std::optional<MatchPath> MatchPathAt(const Design& design, double f) {
   const std::optional<Branches> b = BranchesAt(design, f);
   if (!b || !(design.ro > 0)) return std::nullopt;

@@ -45,6 +45,10 @@ struct MatchPath {
 
 std::optional<MatchPath> MatchPathAt(const Design& design, double f);
 
+// True when the two designs have the same network and transistor, so the same path at
+// every frequency (the output power and the coils' winding do not move it).
+bool SamePath(const Design& a, const Design& b);
+
 // The circle of the Γ plane (against Ro) where a load reaches the given VSWR against the
 // transistor impedance zt: for ρ = (S − 1)/(S + 1) and Γs = (Zt − Ro)/(Zt + Ro), centre
 // Γs*·(1 − ρ²)/(1 − ρ²·|Γs|²) and radius ρ·(1 − |Γs|²)/(1 − ρ²·|Γs|²). Nothing for

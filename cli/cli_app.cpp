@@ -64,7 +64,7 @@ int RunBatchFile(const Plan& plan, Streams streams) {
 std::optional<std::string> MakeExport(option::Index option, const DesignRun& run,
                                       std::string& content) {
   if (option == option::kSheet) return MakeSheetPage(run, content);
-  if (!check::IsValidBand(run.band)) return "la banda intorno a f non è valida";
+  if (!check::IsValidBand(run.band)) return std::string(kBandNotValid);
   const std::optional<std::string> text = option == option::kSpice
                                               ? formats::SpiceNetlist(*run.design, run.band)
                                               : formats::Touchstone(*run.design, run.band);

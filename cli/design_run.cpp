@@ -25,11 +25,16 @@ bool RunClicks(const DesignInput& input, DesignRun& run) {
   return !input.ComputesPeakSwing() || Press("Command5", run);
 }
 
-// The tuning of the checked design, unless its grid would be too large.
+// The tuning of the checked design, unless its grid would be too large or its band is not
+// valid, which the run then says.
 void RunTuningOf(const DesignInput& input, DesignRun& run) {
   run.tuning_inputs = ReadTuningOptions(input, false).values;
   run.tuning_refusal = GridRefusal(*run.design, run.band, run.tuning_inputs);
-  if (run.tuning_refusal || !check::IsValidBand(run.band)) return;
+  if (run.tuning_refusal) return;
+  if (!check::IsValidBand(run.band)) {
+    run.tuning_gap = std::string(kBandNotValid);
+    return;
+  }
   run.tuning = tuning::RunTuning(*run.design, run.band, run.tuning_inputs, input.tuning_threads);
 }
 

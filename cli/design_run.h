@@ -6,6 +6,7 @@
 // the network as the fields show it.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "check/check_report.h"
 #include "check/design.h"
@@ -16,6 +17,10 @@
 #include "tuning/tuning_inputs.h"
 
 namespace brevanto::cli {
+
+// Why the figures over the band are not computed: the default band f ± 5 % of an f so small
+// or so large that its frequencies do not increase or are not finite.
+inline constexpr std::string_view kBandNotValid = "la banda intorno a f non è valida";
 
 struct DesignRun {
   FieldTable fields;
@@ -33,6 +38,8 @@ struct DesignRun {
   tuning::TuningInputs tuning_inputs;
   std::optional<tuning::TuningFigures> tuning;
   std::optional<std::string> tuning_refusal;
+  // With input.tuning and a check but no figures: why (kBandNotValid).
+  std::optional<std::string> tuning_gap;
 };
 
 // separator: the decimal separator the commands give Vce and Ic. The input's check inputs

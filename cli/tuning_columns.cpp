@@ -67,7 +67,10 @@ void AppendTuningHeader(std::vector<std::string>& header) {
 
 void AppendTuningCells(const DesignRun* run, std::vector<std::string>& row) {
   if (run == nullptr || !run->tuning) {
+    const std::size_t line = row.size() + 2;
     row.resize(row.size() + kColumnCount);
+    // Without figures the line says why, where it can.
+    if (run != nullptr && run->tuning_gap) row[line] = *run->tuning_gap;
     return;
   }
   const tuning::TuningFigures& t = *run->tuning;

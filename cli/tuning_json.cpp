@@ -39,9 +39,24 @@ void Builds(JsonWriter& json, const tuning::RandomFigures& b) {
   json.EndObject();
 }
 
+// The keys of the figures, each null, and why there are none.
+void TuningGap(JsonWriter& json, const std::string& reason) {
+  json.BeginObject("tuning");
+  for (const TrimmerName& trimmer : kTrimmerNames) json.Number(trimmer.key, std::nullopt);
+  for (const std::string_view key : {"grid_builds", "failed_builds", "line", "builds"}) {
+    json.Number(key, std::nullopt);
+  }
+  json.String("reason", reason);
+  json.EndObject();
+}
+
 }  // namespace
 
 void TuningJson(JsonWriter& json, const DesignRun& run) {
+  if (run.tuning_gap) {
+    TuningGap(json, *run.tuning_gap);
+    return;
+  }
   if (!run.tuning) return;
   json.BeginObject("tuning");
   const tuning::TuningFigures& t = *run.tuning;

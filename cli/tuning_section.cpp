@@ -13,9 +13,10 @@ const std::string kIndent = "  ";
 }  // namespace
 
 std::string TuningSection(const DesignRun& run, std::string_view separator) {
-  if (!run.check || (!run.tuning && !run.tuning_refusal)) return {};
+  if (!run.check || (!run.tuning && !run.tuning_refusal && !run.tuning_gap)) return {};
   std::string out = "\n" + std::string(kTuningHeading) + "\n";
   if (run.tuning_refusal) return out + WrappedText(*run.tuning_refusal, kIndent);
+  if (run.tuning_gap) return out + WrappedText("Nessuna figura: " + *run.tuning_gap + ".", kIndent);
   const TuningView view = TuningViewOf(*run.design, run.tuning_inputs, *run.tuning, separator);
   out += WrappedText(view.inputs, kIndent);
   out += WrappedText(view.grid, kIndent);

@@ -6,7 +6,8 @@
 # design sheet of the typical use (brevanto-cli --scheda, with --taratura for the tuning's page
 # and --filtro for the filter's, then pdftoppm). Where Xvfb is installed, also the whole
 # 1920 x 1200 screen as each window opens on it, at scale 2 (scale-2-*.png) and at a large font
-# with Qt's scaling off (large-font-*.png): no window manager, so the windows have no frames.
+# with Qt's scaling off (large-font-*.png), the check window on each of its pages: no window
+# manager, so the windows have no frames.
 #   docs/screenshots.sh [BUILD]      (BUILD defaults to build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,11 +35,13 @@ pdftoppm -r 90 -png -f 3 -singlefile "$sheet/taratura.pdf" "$sheet/taratura"
 cp "$sheet/taratura.png" "$here/design-sheet-tuning.png"
 echo "wrote $here/design-sheet-tuning.png"
 if command -v Xvfb >/dev/null; then
-  display=:97
-  Xvfb $display -screen 0 1920x1200x24 >/dev/null 2>&1 &
+  # The server takes a free display number and says which: others may run one too.
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 3>"$sheet/display" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb; rm -rf "$sheet"' EXIT
-  sleep 1
+  tries=0
+  while [ ! -s "$sheet/display" ] && [ $tries -lt 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+  display=:$(cat "$sheet/display")
   DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
     "$bin/brevanto-screenshots" --screen "$here/scale-2"
   DISPLAY=$display QT_QPA_PLATFORM=xcb QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0 \

@@ -2,6 +2,7 @@
 #include "tuning/exact_tuning.h"
 
 #include "calc/units.h"
+#include "check/filter_report.h"
 #include "check/impedance.h"
 
 namespace brevanto::tuning {
@@ -17,6 +18,31 @@ NoMatchReason ReasonOf(NoMatch no_match) {
     case NoMatch::C2NotCapacitance: return NoMatchReason::C2NotCapacitance;
   }
   return NoMatchReason::NotFinite;
+}
+
+// The build's match into the filter's Zf(f′), its faults in the calculator's reasons.
+ExactTuning TuneIntoFilter(const check::Design& build, double f, ExactTuning tuning) {
+  const check::RetunedMatch m = check::RetuneForFilterAt(build, f);
+  tuning.req = m.req;
+  tuning.filter_r = m.parallel_r;
+  switch (m.fault) {
+    case check::RetuneFault::kNone:
+      tuning.no_match = NoMatchReason::None;
+      tuning.c1 = m.c1;
+      tuning.c2 = m.c2;
+      break;
+    case check::RetuneFault::kNoImpedance: tuning.no_match = NoMatchReason::NotFinite; break;
+    case check::RetuneFault::kReqNotPositive: tuning.no_match = NoMatchReason::ReqNegative; break;
+    case check::RetuneFault::kConductanceTooHigh:
+      tuning.no_match = NoMatchReason::ReqNotBelowRo;
+      break;
+    case check::RetuneFault::kNoCapacitor:
+      tuning.no_match =
+          m.c1_failed ? NoMatchReason::C1NotCapacitance : NoMatchReason::C2NotCapacitance;
+      tuning.failed_capacitance = m.failed_capacitance;
+      break;
+  }
+  return tuning;
 }
 
 }  // namespace
@@ -44,6 +70,7 @@ ExactTuning TuneExactly(const check::Design& design, const BuildFactors& factors
   const double w = AngularFactor(f);
   tuning.zc = CollectorImpedance(*tuning.zt, build.rfc, w);
   if (!tuning.zc) return tuning;
+  if (build.network.ladder) return TuneIntoFilter(build, f, tuning);
   const std::optional<MatchResult> match =
       MatchCapacitors(*tuning.zc, build.l, build.ro, build.lpar, w);
   if (!match) return tuning;

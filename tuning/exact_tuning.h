@@ -26,7 +26,7 @@ struct BuildFactors {
 // Why a build has no match: the calculator's own reasons, or a value with no finite result.
 enum class NoMatchReason {
   None,
-  ReqNotBelowRo,     // Req ≥ Ro
+  ReqNotBelowRo,     // Req ≥ Ro (with the filter: Req ≥ 1/Gf, filter_r)
   ReqNegative,       // Req < 0: the transistor delivers no power
   C1NotCapacitance,  // C1 would not be a finite capacitance above 0: L is too small
   C2NotCapacitance,  // C2 would not be one
@@ -43,6 +43,8 @@ struct ExactTuning {
   double c1 = 0;
   double c2 = 0;
   std::optional<double> failed_capacitance;
+  // With the harmonic filter: 1/Gf (ohm) of its Zf(f′), which stands for Ro in the match.
+  std::optional<double> filter_r;
 
   bool Matched() const { return no_match == NoMatchReason::None; }
 };
@@ -52,7 +54,9 @@ check::Design BuildDesign(const check::Design& design, const BuildFactors& facto
 
 // The build tuned at f′ (MHz): Zt′ is the check's transistor impedance of the build at f′
 // (the series model's XL′ a fixed inductance or capacitance, as the check takes it), Zc
-// adds RFC′, and C1*, C2* are the match of Zc through L′ into Ro with Lpar′ at w′.
+// adds RFC′, and C1*, C2* are the match of Zc through L′ into Ro with Lpar′ at w′; with the
+// harmonic filter on (a prepared network with its ladder), the match into the filter's
+// Zf(f′), the filter as built and not spread.
 ExactTuning TuneExactly(const check::Design& design, const BuildFactors& factors, double f);
 
 }  // namespace brevanto::tuning

@@ -11,11 +11,13 @@
 #include <thread>
 
 #include "check/match.h"
+#include "check/match_path.h"
 #include "formats/utf8.h"
 #include "tuning/build_grid.h"
 #include "ui/check_widgets.h"
 #include "views/bench_tuning_texts.h"
 #include "views/number_formats.h"
+#include "views/tuning_inputs.h"
 #include "views/typed_number.h"
 
 namespace brevanto::ui {
@@ -94,11 +96,8 @@ BenchTuning::BenchTuning(QWidget* parent) : QWidget(parent) {
   match_->setObjectName(QStringLiteral("tuningMatch"));
   exact_line_ = Paragraph(QString(), this);
   exact_line_->setObjectName(QStringLiteral("tuningExact"));
-  outside_ = Paragraph(QString(), this);
+  outside_ = WarningParagraph(this);
   outside_->setObjectName(QStringLiteral("tuningOutside"));
-  QPalette warning = outside_->palette();
-  warning.setColor(QPalette::WindowText, QColor(0xa5, 0x1d, 0x2d));
-  outside_->setPalette(warning);
   outer->addWidget(match_);
   outer->addWidget(exact_line_);
   outer->addWidget(outside_);
@@ -126,13 +125,7 @@ BenchTuning::BenchTuning(QWidget* parent) : QWidget(parent) {
 
 void BenchTuning::SetDesign(const check::Design& design, const check::Band& band,
                             std::string_view separator) {
-  const check::Design& d = design_;
-  const bool same =
-      held_ && d.f == design.f && d.ro == design.ro && d.lpar == design.lpar &&
-      d.rfc == design.rfc && d.l == design.l && d.c1 == design.c1 && d.c2 == design.c2 &&
-      d.transistor.model == design.transistor.model && d.transistor.rl == design.transistor.rl &&
-      d.transistor.cl == design.transistor.cl && d.transistor.ls == design.transistor.ls &&
-      d.transistor.xl == design.transistor.xl;
+  const bool same = held_ && check::SamePath(design_, design);
   design_ = design;
   band_ = band;
   separator_ = std::string(separator);
@@ -153,9 +146,14 @@ void BenchTuning::SetDesign(const check::Design& design, const check::Band& band
   ShowFigures();
 }
 
-void BenchTuning::SetInputs(const tuning::TuningInputs& inputs) {
+void BenchTuning::SetInputs(const std::optional<tuning::TuningInputs>& inputs) {
   inputs_ = inputs;
-  if (held_) ranges_timer_->start();
+  // The ranges of the inputs before go at once; the new ones come when the edits pause.
+  c1_range_.reset();
+  c2_range_.reset();
+  if (!held_) return;
+  ranges_timer_->start();
+  ShowFigures();
 }
 
 std::optional<check::Design> BenchTuning::Settings() const {
@@ -175,13 +173,19 @@ std::optional<check::Design> BenchTuning::Settings() const {
 
 void BenchTuning::ComputeRanges() {
   ranges_timer_->stop();
-  if (!held_) return;
+  c1_range_.reset();
+  c2_range_.reset();
+  if (!held_ || !inputs_) {
+    ShowFigures();
+    return;
+  }
   // The trimmers one has stand for the computed ranges.
-  c1_range_ = inputs_.c1_trimmer;
-  c2_range_ = inputs_.c2_trimmer;
-  if (!c1_range_ || !c2_range_) {
+  c1_range_ = inputs_->c1_trimmer;
+  c2_range_ = inputs_->c2_trimmer;
+  // A grid the tuning page refuses as too large is not run here either.
+  if ((!c1_range_ || !c2_range_) && !GridRefusal(design_, band_, *inputs_)) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    const tuning::GridFigures grid = tuning::RunGrid(design_, band_, inputs_, threads);
+    const tuning::GridFigures grid = tuning::RunGrid(design_, band_, *inputs_, threads);
     if (!c1_range_ && grid.c1)
       c1_range_ = tuning::CapacitanceRange{grid.c1->from_pf, grid.c1->to_pf};
     if (!c2_range_ && grid.c2)
@@ -221,8 +225,8 @@ void BenchTuning::ShowFigures() {
   use_exact_->setEnabled(exact_->Matched());
 
   std::string outside;
-  const bool typed1 = static_cast<bool>(inputs_.c1_trimmer);
-  const bool typed2 = static_cast<bool>(inputs_.c2_trimmer);
+  const bool typed1 = inputs_ && inputs_->c1_trimmer;
+  const bool typed2 = inputs_ && inputs_->c2_trimmer;
   if (!Inside(c1_->value(), c1_range_)) {
     outside = OutsideRangeLine("C1 regolato", c1_->value(), c1_range_->from, c1_range_->to, typed1,
                                separator_);

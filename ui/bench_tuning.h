@@ -31,8 +31,9 @@ class BenchTuning final : public QWidget {
   // The design held; a new design brings the settings back to its values, a new band keeps
   // them.
   void SetDesign(const check::Design& design, const check::Band& band, std::string_view separator);
-  // The spread and the trimmers one has, for the ranges the settings are held to.
-  void SetInputs(const tuning::TuningInputs& inputs);
+  // The spread and the trimmers one has, for the ranges the settings are held to; nothing
+  // while a box of the tuning is refused, when no range holds.
+  void SetInputs(const std::optional<tuning::TuningInputs>& inputs);
 
   // The design with the settings and the factors, or nothing while they are the design's.
   std::optional<check::Design> Settings() const;
@@ -54,7 +55,7 @@ class BenchTuning final : public QWidget {
   check::Band band_;
   std::string separator_ = ",";
   bool held_ = false;
-  tuning::TuningInputs inputs_;
+  std::optional<tuning::TuningInputs> inputs_ = tuning::TuningInputs{};
   std::optional<tuning::CapacitanceRange> c1_range_;
   std::optional<tuning::CapacitanceRange> c2_range_;
   std::optional<tuning::ExactTuning> exact_;

@@ -3,6 +3,8 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <array>
+#include <string>
 
 #include "formats/utf8.h"
 
@@ -13,20 +15,36 @@ namespace {
 // ~/.config/brevanto/brevanto.conf on Linux.
 constexpr const char* kName = "brevanto";
 
-QString BuildKey(std::size_t i) {
-  return QStringLiteral("verifica/") + FromUtf8(kBuildInputs[i].key);
+QSettings Settings() {
+  return QSettings(QString::fromLatin1(kName), QString::fromLatin1(kName));
+}
+
+// A table of boxes keeps each box's text under "verifica/" and the box's key.
+QString BoxKey(const BuildInputRow& row) {
+  return QStringLiteral("verifica/") + FromUtf8(row.key);
+}
+
+template <std::size_t N>
+std::array<std::string, N> StoredTexts(const std::array<BuildInputRow, N>& rows,
+                                       std::array<std::string, N> texts) {
+  const QSettings settings = Settings();
+  for (std::size_t i = 0; i < N; ++i) {
+    const QVariant stored = settings.value(BoxKey(rows[i]));
+    if (stored.isValid()) texts[i] = stored.toString().toStdString();
+  }
+  return texts;
+}
+
+template <std::size_t N>
+void StoreTexts(const std::array<BuildInputRow, N>& rows, const std::array<std::string, N>& texts) {
+  QSettings settings = Settings();
+  for (std::size_t i = 0; i < N; ++i) settings.setValue(BoxKey(rows[i]), FromUtf8(texts[i]));
 }
 
 }  // namespace
 
 BuildTexts StoredBuildTexts(std::vector<BuildInput>& reset) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  BuildTexts texts = InitialBuildTexts();
-  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
-    const QVariant stored = settings.value(BuildKey(i));
-    if (stored.isValid()) texts[i] = stored.toString().toStdString();
-  }
-  return WithRefusedTextsReset(texts, reset);
+  return WithRefusedTextsReset(StoredTexts(kBuildInputs, InitialBuildTexts()), reset);
 }
 
 BuildTexts StoredBuildTexts() {
@@ -35,78 +53,47 @@ BuildTexts StoredBuildTexts() {
 }
 
 void StoreBuildTexts(const BuildTexts& texts) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < kBuildInputCount; ++i) {
-    settings.setValue(BuildKey(i), FromUtf8(texts[i]));
-  }
+  StoreTexts(kBuildInputs, texts);
 }
 
 FilterTexts StoredFilterTexts() {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  FilterTexts texts = InitialFilterTexts();
-  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
-    const QVariant stored =
-        settings.value(QStringLiteral("verifica/") + FromUtf8(kFilterInputs[i].key));
-    if (stored.isValid()) texts[i] = stored.toString().toStdString();
-  }
-  return texts;
+  return StoredTexts(kFilterInputs, InitialFilterTexts());
 }
 
 void StoreFilterTexts(const FilterTexts& texts) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < kFilterInputCount; ++i) {
-    settings.setValue(QStringLiteral("verifica/") + FromUtf8(kFilterInputs[i].key),
-                      FromUtf8(texts[i]));
-  }
+  StoreTexts(kFilterInputs, texts);
 }
 
 bool StoredSmithChartShown() {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  return settings.value(QStringLiteral("verifica/carta_di_smith"), true).toBool();
+  return Settings().value(QStringLiteral("verifica/carta_di_smith"), true).toBool();
 }
 
 void StoreSmithChartShown(bool shown) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  settings.setValue(QStringLiteral("verifica/carta_di_smith"), shown);
+  Settings().setValue(QStringLiteral("verifica/carta_di_smith"), shown);
 }
 
 QByteArray StoredWindowGeometry() {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  return settings.value(QStringLiteral("verifica/finestra")).toByteArray();
+  return Settings().value(QStringLiteral("verifica/finestra")).toByteArray();
 }
 
 void StoreWindowGeometry(const QByteArray& geometry) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  settings.setValue(QStringLiteral("verifica/finestra"), geometry);
+  Settings().setValue(QStringLiteral("verifica/finestra"), geometry);
 }
 
 QString StoredFolder(const QString& kind) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  return settings.value(QStringLiteral("cartelle/") + kind).toString();
+  return Settings().value(QStringLiteral("cartelle/") + kind).toString();
 }
 
 void StoreFolder(const QString& kind, const QString& folder) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  settings.setValue(QStringLiteral("cartelle/") + kind, folder);
+  Settings().setValue(QStringLiteral("cartelle/") + kind, folder);
 }
 
 TuningTexts StoredTuningTexts() {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  TuningTexts texts = InitialTuningTexts();
-  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
-    const QVariant stored =
-        settings.value(QStringLiteral("verifica/") + FromUtf8(kTuningInputs[i].key));
-    if (stored.isValid()) texts[i] = stored.toString().toStdString();
-  }
-  return texts;
+  return StoredTexts(kTuningInputs, InitialTuningTexts());
 }
 
 void StoreTuningTexts(const TuningTexts& texts) {
-  QSettings settings(QString::fromLatin1(kName), QString::fromLatin1(kName));
-  for (std::size_t i = 0; i < kTuningInputCount; ++i) {
-    settings.setValue(QStringLiteral("verifica/") + FromUtf8(kTuningInputs[i].key),
-                      FromUtf8(texts[i]));
-  }
+  StoreTexts(kTuningInputs, texts);
 }
 
 }  // namespace brevanto::ui

@@ -230,6 +230,10 @@ void CheckWindow::BuildLayout() {
     if (view_) reflection_chart_->Plot(view_.design, view_.band);
   });
   charts->addWidget(match_chart_, 1);
+  // The chart's spread and the tuning at the bench take the tuning page's inputs as typed.
+  match_chart_->Smith().SetSpread(tuning_->Inputs());
+  connect(tuning_, &TuningPanel::InputsChanged, this,
+          [this] { match_chart_->Smith().SetSpread(tuning_->Inputs()); });
   figures->addLayout(charts, 1);
   band_refused_ = WarningParagraph(figures_);
   band_refused_->setObjectName(QStringLiteral("refused_band"));

@@ -19,6 +19,11 @@ namespace {
 const QString kReadingHint =
     QStringLiteral("Puntare la carta, o darle il fuoco e usare le frecce, per leggere P0 … P4.");
 
+const QString kSpreadTip = QStringLiteral(
+    "Zt* a f dei transistor della griglia: RL e CL (o XL) a ciascun livello dello scarto");
+const QString kSpreadRefusedTip =
+    QStringLiteral("Un dato della pagina Taratura e tolleranze è rifiutato");
+
 }  // namespace
 
 SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
@@ -37,7 +42,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedWidth(ScaledPixels(250, FontScale(*this)));
+  scroll->setFixedWidth(ScaledPixels(210, FontScale(*this)));
   auto* side = new QWidget(scroll);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
@@ -51,9 +56,7 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
   admittance_->setObjectName(QStringLiteral("smithAdmittance"));
   spread_ = new QCheckBox(QStringLiteral("Transistor dello scart&o"), side);
   spread_->setObjectName(QStringLiteral("smithSpread"));
-  spread_->setToolTip(
-      QStringLiteral("Zt* a f dei transistor della griglia: RL e CL (o XL) a "
-                     "ciascun livello dello scarto"));
+  spread_->setToolTip(kSpreadTip);
   reading_ = new QLabel(kReadingHint, side);
   reading_->setObjectName(QStringLiteral("smithReading"));
   reading_->setAccessibleName(QStringLiteral("Lettura sulla carta di Smith"));
@@ -80,8 +83,9 @@ SmithPanel::SmithPanel(QWidget* parent) : QWidget(parent) {
     whole_->setChecked(whole);
   });
   connect(admittance_, &QCheckBox::toggled, chart_, &charts::SmithChart::ShowAdmittance);
-  connect(spread_, &QCheckBox::toggled, this,
-          [this](bool shown) { chart_->ShowSpread(shown, inputs_); });
+  connect(spread_, &QCheckBox::toggled, this, [this](bool shown) {
+    chart_->ShowSpread(shown && inputs_, inputs_.value_or(tuning::TuningInputs{}));
+  });
   connect(tuning_, &BenchTuning::SettingsChanged, this,
           [this] { chart_->ShowSettings(tuning_->Settings()); });
   connect(chart_, &charts::SmithChart::ReadingChanged, reading_, [this](const QString& text) {
@@ -97,9 +101,12 @@ void SmithPanel::Plot(const check::Design& design, const check::Band& band,
   tuning_->SetDesign(design, band, separator);
 }
 
-void SmithPanel::SetSpread(const tuning::TuningInputs& inputs) {
+void SmithPanel::SetSpread(const std::optional<tuning::TuningInputs>& inputs) {
   inputs_ = inputs;
-  chart_->ShowSpread(spread_->isChecked(), inputs_);
+  // A refused box leaves no spread to draw: the dots of other inputs would mislead.
+  spread_->setEnabled(inputs_.has_value());
+  spread_->setToolTip(inputs_ ? kSpreadTip : kSpreadRefusedTip);
+  chart_->ShowSpread(spread_->isChecked() && inputs_, inputs_.value_or(tuning::TuningInputs{}));
   tuning_->SetInputs(inputs_);
 }
 

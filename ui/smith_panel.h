@@ -5,6 +5,7 @@
 // keyboard stands on (in a line a screen reader reaches too), and the tuning at the bench,
 // whose settings the chart draws as a second path.
 #include <QWidget>
+#include <optional>
 #include <string_view>
 
 #include "check/design.h"
@@ -32,8 +33,9 @@ class SmithPanel final : public QWidget {
 
   charts::SmithChart& Chart() const { return *chart_; }
   BenchTuning& Tuning() const { return *tuning_; }
-  // The spread of the parts, for the transistors drawn and the trimmers' ranges.
-  void SetSpread(const tuning::TuningInputs& inputs);
+  // The spread of the parts and the trimmers one has, for the transistors drawn and the
+  // trimmers' ranges; nothing while a box of the tuning is refused, when neither is shown.
+  void SetSpread(const std::optional<tuning::TuningInputs>& inputs);
 
  private:
   charts::SmithChart* chart_ = nullptr;
@@ -42,7 +44,7 @@ class SmithPanel final : public QWidget {
   QCheckBox* spread_ = nullptr;
   QLabel* reading_ = nullptr;
   BenchTuning* tuning_ = nullptr;
-  tuning::TuningInputs inputs_;
+  std::optional<tuning::TuningInputs> inputs_ = tuning::TuningInputs{};
 };
 
 }  // namespace brevanto::ui

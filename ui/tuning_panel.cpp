@@ -23,15 +23,34 @@ namespace {
 
 using enum TuningInput;
 
-// The rows of boxes: the spreads; the grid and the trimmers; the random builds; the
-// trimmers one has.
-constexpr std::array<std::array<TuningInput, 5>, 4> kRows{{
-    {kSpreadRl, kSpreadCl, kSpreadL, kSpreadRfc, kSpreadLpar},
-    {kLevels, kMargin, kTrimmerMin, kCTolerance, kCTolerance},
-    {kBuilds, kSeed, kDistribution, kTarget, kTarget},
-    {kTrimmerC1, kTrimmerC2, kTrimmerC2, kTrimmerC2, kTrimmerC2},
+// The boxes in three columns, read down each and Tab following them: the spreads; the
+// grid, the margin and the trimmers; the random builds. Three columns fit the window's
+// least width, their captions wrapping where they must.
+struct BoxColumn {
+  std::array<TuningInput, 6> inputs;
+  std::size_t length;
+};
+constexpr std::array<BoxColumn, 3> kColumns{{
+    {{kSpreadRl, kSpreadCl, kSpreadL, kSpreadRfc, kSpreadLpar}, 5},
+    {{kLevels, kMargin, kTrimmerMin, kCTolerance, kTrimmerC1, kTrimmerC2}, 6},
+    {{kBuilds, kSeed, kDistribution, kTarget}, 4},
 }};
-constexpr std::array<int, 4> kRowLengths{5, 4, 4, 2};
+
+// A box's caption: on one line where there is room, wrapped where the window is narrow.
+// (A wrapped QLabel asks for less than its line, and would wrap with room to spare.)
+class Caption final : public QLabel {
+ public:
+  Caption(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+  QSize sizeHint() const override {
+    const int line = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2;
+    return {line, heightForWidth(line)};
+  }
+};
+
+bool IsWide(TuningInput input) {
+  return input == kTrimmerC1 || input == kTrimmerC2 || input == kSeed || input == kDistribution ||
+         input == kBuilds;
+}
 
 QString Lines(const std::vector<std::string>& lines) {
   std::string text;
@@ -60,33 +79,37 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(Heading(FromUtf8(kTuningHeading), this));
 
-  // Caption, box and unit, row by row in the order of kRows; Tab follows them.
+  // Caption, box and unit in each column; the captions wrap when the width runs short.
   auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(ScaledPixels(6, FontScale(*this)));
   QLineEdit* previous = nullptr;
-  for (std::size_t r = 0; r < kRows.size(); ++r) {
-    int column = 0;
-    for (int k = 0; k < kRowLengths[r]; ++k) {
-      const TuningInput input = kRows[r][static_cast<std::size_t>(k)];
+  for (std::size_t c = 0; c < kColumns.size(); ++c) {
+    const int column = static_cast<int>(c) * 4;
+    for (std::size_t k = 0; k < kColumns[c].length; ++k) {
+      const TuningInput input = kColumns[c].inputs[k];
       const BuildInputRow& row = Row(input);
-      const bool wide =
-          input == kTrimmerC1 || input == kTrimmerC2 || input == kSeed || input == kDistribution;
+      const int width = ScaledPixels(IsWide(input) ? 100 : 60, FontScale(*this));
       QLineEdit* box = InputBox(
           FromUtf8(row.key),
           FromUtf8(row.box) + (row.unit.empty() ? QString() : " [" + FromUtf8(row.unit) + "]"),
-          ScaledPixels(wide ? 110 : 70, FontScale(*this)), this);
-      auto* caption = new QLabel(FromUtf8(row.box), this);
+          width, this);
+      box->setMinimumWidth(width);
+      auto* caption = new Caption(FromUtf8(row.box), this);
       caption->setBuddy(box);
-      const int grid_row = static_cast<int>(r);
-      grid->addWidget(caption, grid_row, column++);
-      grid->addWidget(box, grid_row, column++);
-      grid->addWidget(new QLabel(FromUtf8(row.unit), this), grid_row, column++);
+      const int grid_row = static_cast<int>(k);
+      grid->addWidget(caption, grid_row, column);
+      // Right-aligned, so that each unit stands by its box.
+      grid->addWidget(box, grid_row, column + 1, Qt::AlignRight);
+      grid->addWidget(new QLabel(FromUtf8(row.unit), this), grid_row, column + 2);
       connect(box, &QLineEdit::textEdited, this, &TuningPanel::BoxEdited);
       if (previous != nullptr) setTabOrder(previous, box);
       previous = box;
       boxes_[static_cast<std::size_t>(input)] = box;
     }
+    // A gap after each column takes the room to spare, so the captions stay by their boxes.
+    grid->setColumnMinimumWidth(column + 3, ScaledPixels(12, FontScale(*this)));
+    grid->setColumnStretch(column + 3, 1);
   }
-  grid->setColumnStretch(15, 1);
   outer->addLayout(grid);
   message_ = WarningParagraph(this);
   message_->setObjectName(QStringLiteral("tuningMessage"));
@@ -111,6 +134,7 @@ TuningPanel::TuningPanel(QWidget* parent) : QWidget(parent) {
   for (std::size_t t = 0; t < trimmers_.size(); ++t) {
     auto* column = new QVBoxLayout;
     trimmer_headings_[t] = Heading(QString(), figures_);
+    trimmer_headings_[t]->setWordWrap(true);  // the two side by side fit the least width
     trimmers_[t] = Paragraph(QString(), figures_);
     trimmers_[t]->setObjectName(t == 0 ? QStringLiteral("tuningC1") : QStringLiteral("tuningC2"));
     trimmers_[t]->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -163,6 +187,7 @@ TuningPanel::~TuningPanel() {
 void TuningPanel::SetTexts(const TuningTexts& texts) {
   for (std::size_t i = 0; i < kTuningInputCount; ++i) boxes_[i]->setText(FromUtf8(texts[i]));
   if (ReadBoxes()) Invalidate();
+  emit InputsChanged();
 }
 
 bool TuningPanel::ReadBoxes() {
@@ -180,9 +205,16 @@ bool TuningPanel::ReadBoxes() {
 }
 
 void TuningPanel::BoxEdited() {
-  if (!ReadBoxes()) return;
+  const bool good = ReadBoxes();
+  emit InputsChanged();
+  if (!good) return;
   emit ValuesEdited();
   Invalidate();
+}
+
+std::optional<tuning::TuningInputs> TuningPanel::Inputs() const {
+  if (!box_message_.empty()) return std::nullopt;
+  return values_;
 }
 
 void TuningPanel::SetDesign(const check::Design& design, const check::Band& band,

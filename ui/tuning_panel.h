@@ -49,6 +49,10 @@ class TuningPanel final : public QWidget {
   // The texts make no design: no figures, until SetDesign.
   void ShowNoDesign();
 
+  // The inputs as the boxes hold them now, or nothing while a box is refused: what the
+  // Smith chart's spread and the tuning at the bench take.
+  std::optional<tuning::TuningInputs> Inputs() const;
+
   // While a band box is refused, the design's band is the last good one: the figures show
   // greyed, with `lines` (FiguresOfEarlierValues) above them. Empty: the band is current.
   void GreyBandFigures(const QString& lines);
@@ -61,6 +65,8 @@ class TuningPanel final : public QWidget {
  signals:
   // The boxes hold a new good set of values.
   void ValuesEdited();
+  // A box was edited, whether its text was taken or refused: Inputs() may have changed.
+  void InputsChanged();
   // Figures of the inputs now in force are shown.
   void FiguresShown();
 

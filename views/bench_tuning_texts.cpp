@@ -2,6 +2,7 @@
 #include "views/bench_tuning_texts.h"
 
 #include "views/number_formats.h"
+#include "views/tuning_view.h"
 
 namespace brevanto {
 
@@ -19,27 +20,6 @@ std::string SettingsMatchLine(const check::MatchPoint& at_f, std::string_view se
                                : FigureText(at_f.return_loss_db, NumberKind::kFixed2, separator);
   return "Con questa regolazione, a f: perdita di ritorno " + loss + " dB, ROS " +
          FigureText(at_f.vswr, NumberKind::kVswr, separator);
-}
-
-std::string NoMatchWords(const tuning::ExactTuning& tuning, double ro, std::string_view separator) {
-  const auto capacitance = [&](std::string_view name) {
-    const std::string value = tuning.failed_capacitance
-                                  ? SignificantNumber(*tuning.failed_capacitance, separator)
-                                  : std::string(kAbsent);
-    return std::string(name) + " risulterebbe " + value + " pF";
-  };
-  switch (tuning.no_match) {
-    case tuning::NoMatchReason::ReqNotBelowRo:
-      return "Req " + FixedNumber(tuning.req, 2, separator) + " Ω non è minore di Ro " +
-             SignificantNumber(ro, separator) + " Ω";
-    case tuning::NoMatchReason::ReqNegative: return "Req negativo: il transistor non eroga potenza";
-    case tuning::NoMatchReason::C1NotCapacitance:
-      return capacitance("C1") + ": serve una L maggiore";
-    case tuning::NoMatchReason::C2NotCapacitance: return capacitance("C2");
-    case tuning::NoMatchReason::NotFinite: return "i valori non danno un risultato finito";
-    case tuning::NoMatchReason::None: break;
-  }
-  return {};
 }
 
 std::string ExactTuningLine(const tuning::ExactTuning& tuning, double ro,

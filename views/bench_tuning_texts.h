@@ -15,14 +15,9 @@ namespace brevanto {
 std::string SettingsMatchLine(const check::MatchPoint& at_f, std::string_view separator);
 
 // "Per questo transistor: C1* 47,32 pF, C2* 58,11 pF", or, without a match, "Per questo
-// transistor nessun adattamento: " and the calculator's reason.
+// transistor nessun adattamento: " and the calculator's reason (NoMatchWords).
 std::string ExactTuningLine(const tuning::ExactTuning& tuning, double ro,
                             std::string_view separator);
-
-// The calculator's words for a build without a match: "Req 52,00 Ω non è minore di Ro 50,0 Ω",
-// "Req negativo: il transistor non eroga potenza", "C1 risulterebbe −3,21 pF: serve una L
-// maggiore", "C2 risulterebbe … pF".
-std::string NoMatchWords(const tuning::ExactTuning& tuning, double ro, std::string_view separator);
 
 // "C1 regolato 80,00 pF è fuori dalla portata del compensatore: da 30,08 a 76,23 pF
 // (calcolata sulla griglia)"; `typed` names the trimmer the user has instead.

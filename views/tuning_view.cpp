@@ -74,28 +74,6 @@ std::string BuildText(const check::Design& design, const BuildAt& at, std::strin
   return text;
 }
 
-std::string ReasonText(const check::Design& design, const tuning::ExactTuning& tuning,
-                       std::string_view separator) {
-  using tuning::NoMatchReason;
-  const auto capacitance = [&](std::string_view part) {
-    const std::string value = tuning.failed_capacitance
-                                  ? FigureText(tuning.failed_capacitance, separator) + " pF"
-                                  : "infinita";
-    return std::string(part) + " risulterebbe " + value;
-  };
-  switch (tuning.no_match) {
-    case NoMatchReason::ReqNotBelowRo:
-      return "Req " + FixedNumber(tuning.req, 2, separator) + " Ω non è minore di Ro " +
-             Short(design.ro, separator) + " Ω";
-    case NoMatchReason::ReqNegative: return "Req negativo: il transistor non eroga potenza";
-    case NoMatchReason::C1NotCapacitance: return capacitance("C1") + ": serve una L maggiore";
-    case NoMatchReason::C2NotCapacitance: return capacitance("C2");
-    case NoMatchReason::NotFinite: return "un valore non sarebbe finito";
-    case NoMatchReason::None: break;
-  }
-  return {};
-}
-
 TrimmerView TrimmerViewOf(const check::Design& design, std::string_view part, const TrimmerRange& r,
                           std::string_view separator) {
   TrimmerView view;
@@ -164,12 +142,37 @@ std::vector<std::string> BuildLines(const check::Design& design, const tuning::T
 
 }  // namespace
 
+std::string NoMatchWords(const tuning::ExactTuning& tuning, double ro, std::string_view separator) {
+  using tuning::NoMatchReason;
+  const auto capacitance = [&](std::string_view part) {
+    const std::string value = tuning.failed_capacitance
+                                  ? FigureText(tuning.failed_capacitance, separator) + " pF"
+                                  : "infinita";
+    return std::string(part) + " risulterebbe " + value;
+  };
+  switch (tuning.no_match) {
+    case NoMatchReason::ReqNotBelowRo:
+      if (tuning.filter_r) {
+        return "Req " + FixedNumber(tuning.req, 2, separator) + " Ω non è minore di 1/Gf " +
+               FixedNumber(*tuning.filter_r, 2, separator) + " Ω del filtro";
+      }
+      return "Req " + FixedNumber(tuning.req, 2, separator) + " Ω non è minore di Ro " +
+             Short(ro, separator) + " Ω";
+    case NoMatchReason::ReqNegative: return "Req negativo: il transistor non eroga potenza";
+    case NoMatchReason::C1NotCapacitance: return capacitance("C1") + ": serve una L maggiore";
+    case NoMatchReason::C2NotCapacitance: return capacitance("C2");
+    case NoMatchReason::NotFinite: return "un valore non sarebbe finito";
+    case NoMatchReason::None: break;
+  }
+  return {};
+}
+
 std::string NoMatchLine(const check::Design& design, const tuning::GridFigures& grid,
                         std::string_view separator) {
   if (!grid.first_failure) return {};
   std::string line = BuildText(design, grid.first_failure->at, separator);
   line[0] = 'A';
-  return line + ": " + ReasonText(design, grid.first_failure->tuning, separator) + "; " +
+  return line + ": " + NoMatchWords(grid.first_failure->tuning, design.ro, separator) + "; " +
          std::to_string(grid.failed) + " combinazioni su " + std::to_string(grid.builds) +
          " senza adattamento: ridurre lo scarto o rivedere L";
 }

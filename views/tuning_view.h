@@ -46,6 +46,11 @@ struct TuningPage {
   std::string target_name;  // "Obiettivo 15 dB"
 };
 
+// The calculator's words for a build without a match, the same on the tuning page and at the
+// bench: "Req 52,00 Ω non è minore di Ro 50 Ω", "Req negativo: il transistor non eroga
+// potenza", "C1 risulterebbe −3,21 pF: serve una L maggiore", "C2 risulterebbe … pF".
+std::string NoMatchWords(const tuning::ExactTuning& tuning, double ro, std::string_view separator);
+
 // The first build of the grid without a match, with its factors other than 1 and the
 // calculator's reason, then how many fail ("A 47,5 MHz con RL × 1,30, …: Req 52,00 Ω non è
 // minore di Ro 50 Ω; 2133 combinazioni su 14175 senza adattamento: …"); empty when every

@@ -59,6 +59,7 @@ class SmithChartTest final : public QObject {
   void readsTheMatchAtP4();
   void readsUnderTheMouse();
   void opensOnThePathAndZoomsOut();
+  void keepsTheWheelsZoomOverANewBand();
   void gridStaysApartAtEveryZoom_data();
   void gridStaysApartAtEveryZoom();
   void drawsSettingsAsASecondPath();
@@ -213,6 +214,32 @@ void SmithChartTest::opensOnThePathAndZoomsOut() {
   chart.ShowWhole(true);
   chart.Plot(check::testing::TypicalSeries(), check::DefaultBand(144), ",");
   QVERIFY(chart.Whole());
+}
+
+// The wheel's zoom holds over a band edit of the same design; a new design's path, or the
+// button back to the path, takes the zoom onto the path again.
+void SmithChartTest::keepsTheWheelsZoomOverANewBand() {
+  SmithChart chart;
+  chart.resize(520, 560);
+  chart.Plot(Typical(), check::DefaultBand(144), ",");
+  const QRectF path = chart.View().window;
+  const QPointF at(140, 300);
+  QWheelEvent in(at, chart.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&chart, &in);
+  const QRectF zoomed = chart.View().window;
+  QVERIFY(zoomed != path);
+  chart.Plot(Typical(), check::Band{140, 148, 5}, ",");
+  QCOMPARE(chart.View().window, zoomed);
+  check::Design other = Typical();
+  other.c1 = 47.0;
+  chart.Plot(other, check::Band{140, 148, 5}, ",");
+  QVERIFY(chart.View().window != zoomed);
+  QCOMPARE(chart.View().window, PathWindow(chart.Drawing()));
+  QApplication::sendEvent(&chart, &in);
+  chart.ShowWhole(false);
+  chart.Plot(other, check::DefaultBand(144), ",");
+  QCOMPARE(chart.View().window, PathWindow(chart.Drawing()));
 }
 
 void SmithChartTest::gridStaysApartAtEveryZoom_data() {

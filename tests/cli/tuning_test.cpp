@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/design_run.h"
+#include "cli/json_report.h"
+#include "cli/terminal_report.h"
 #include "run_program.h"
 #include "worked_designs.h"
 
@@ -272,6 +276,32 @@ TEST(Tuning, TheSheetHasItsPageOnlyWithTaratura) {
                            "oppure: fisso 33 pF ± 5 % e compensatore da 7,5 a 47,0 pF",
                            "Perdita di ritorno delle costruzioni a caso"}) {
     EXPECT_NE(third.find(line), std::string::npos) << line << "\n" << third;
+  }
+}
+
+// A band that is not valid (f ± 5 % of an f at the edge of the doubles, here one given to
+// RunDesign) leaves no tuning figures, and the report and --json say why instead of
+// dropping the section.
+TEST(Tuning, SaysWhyABandNotValidHasNoFigures) {
+  const cli::CommandLine line =
+      cli::ReadCommandLine(QStringList{"brevanto-cli"} + kTypical + QStringList{"--taratura"});
+  ASSERT_TRUE(line.plan.input.tuning);
+  const cli::DesignRun run = cli::RunDesign(line.plan.input, check::Band{144, 144, 21}, ".");
+  ASSERT_TRUE(run.check);
+  EXPECT_FALSE(run.tuning);
+  const std::string report = cli::TerminalReport(run, ".");
+  EXPECT_NE(report.find("Taratura e tolleranze\n  Nessuna figura: la banda intorno a f non è "
+                        "valida."),
+            std::string::npos)
+      << report;
+  const QJsonObject tuning =
+      QJsonDocument::fromJson(QByteArray::fromStdString(cli::JsonReport(run)))
+          .object()["check"]
+          .toObject()["tuning"]
+          .toObject();
+  EXPECT_EQ(tuning["reason"].toString().toStdString(), "la banda intorno a f non è valida");
+  for (const char* key : {"c1", "c2", "grid_builds", "failed_builds", "line", "builds"}) {
+    EXPECT_TRUE(tuning[key].isNull()) << key;
   }
 }
 

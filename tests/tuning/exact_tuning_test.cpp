@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "check/match.h"
+#include "check/network.h"
 #include "check/worked_designs.h"
 #include "support/three_digits.h"
 #include "tuning/worked_tuning.h"
@@ -27,6 +31,36 @@ TEST(ExactTuning, TheDesignItselfTunesToTheCalculatorsOwnMatch) {
 }
 
 // The builds where the typical use's C1* takes its least and its largest value over the grid.
+// With the harmonic filter on, a build is tuned into the filter's Zf(f′), the filter as
+// built: at f the design itself gives the check's C1 and C2 retuned for the filter, and a
+// build of the spread tuned at f′ meets the chain's own conjugate match there.
+TEST(ExactTuning, WithTheFilterTheMatchIsIntoTheFilter) {
+  constexpr check::Band kBand{144, 146, 21};
+  check::Design d = TypicalParallel();
+  d.filter = check::FilterInput{};
+  check::PrepareNetwork(d, kBand);
+  ASSERT_TRUE(d.network.ladder);
+  const ExactTuning at_f = TuneExactly(d, {}, 144);
+  ASSERT_TRUE(at_f.Matched());
+  EXPECT_TRUE(RoundsTo(at_f.c1, "46.5247061"));
+  EXPECT_TRUE(RoundsTo(at_f.c2, "56.9317970"));
+  // The match into Ro would give other values: the filter is not Ro.
+  const ExactTuning into_ro = TuneExactly(TypicalParallel(), {}, 144);
+  EXPECT_GT(std::fabs(into_ro.c1 - at_f.c1), 0.05);
+
+  const BuildFactors factors{1.2, 0.8, 1.1, 0.9, 1.3};
+  for (const double f : {144.0, 145.0, 146.0}) {
+    const ExactTuning t = TuneExactly(d, factors, f);
+    ASSERT_TRUE(t.Matched()) << f;
+    check::Design tuned = BuildDesign(d, factors);
+    tuned.c1 = t.c1;
+    tuned.c2 = t.c2;
+    const check::MatchPoint point = check::MatchAt(tuned, f);
+    ASSERT_TRUE(point.gamma_magnitude) << f;
+    EXPECT_LT(*point.gamma_magnitude, 1e-9) << f;  // the chain's conjugate match at f′
+  }
+}
+
 TEST(ExactTuning, TheTypicalUsesExtremeBuilds) {
   struct Case {
     double f;

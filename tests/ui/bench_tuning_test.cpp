@@ -134,7 +134,7 @@ void BenchTuningTest::putsTheExactTuningIntoTheSettings() {
   QVERIFY2(Line(panel, "tuningExact")
                .startsWith(QStringLiteral("Per questo transistor nessun adattamento: Req ")),
            qPrintable(Line(panel, "tuningExact")));
-  QVERIFY(Line(panel, "tuningExact").endsWith(QStringLiteral(" Ω non è minore di Ro 50,0 Ω")));
+  QVERIFY(Line(panel, "tuningExact").endsWith(QStringLiteral(" Ω non è minore di Ro 50 Ω")));
   QVERIFY(!panel.findChild<QPushButton*>(QStringLiteral("useExact"))->isEnabled());
 }
 

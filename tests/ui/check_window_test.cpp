@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1223,7 +1224,14 @@ void CheckWindowTest::fitsTheScreen() {
     QTest::qWait(50);  // the tables refit their rows in a queued call
     // A page that scrolls holds its controls in the scroll area's widget.
     QWidget* content = pages->widget(page);
-    if (auto* scroll = qobject_cast<QScrollArea*>(content)) content = scroll->widget();
+    if (auto* scroll = qobject_cast<QScrollArea*>(content)) {
+      content = scroll->widget();
+      // A page may scroll down, never sideways: its lines wrap to the window's width.
+      QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
+               qPrintable(QString("page %1 scrolls sideways by %2")
+                              .arg(page)
+                              .arg(scroll->horizontalScrollBar()->maximum())));
+    }
     const QList<QWidget*> shown = [&] {
       QList<QWidget*> widgets;
       for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the check window's pictures for docs/: the real Form1, typed into and clicked as a
-// user would, then its check window grabbed into PNG files: the typical use on both pages,
-// at the minimum size, with two refused boxes of the parts as built, with a refused box of
-// the band, with C1 and C2 of other texts, and an odd design. Run by docs/screenshots.sh,
-// which also renders the design sheet.
+// user would, then its check window grabbed into PNG files: the typical use on its pages, at
+// the minimum size (the first page and the tuning's), with two refused boxes of the parts as
+// built, with a refused box of the band, with C1 and C2 of other texts, with the harmonic
+// filter on, and an odd design. Run by docs/screenshots.sh, which also renders the design
+// sheet.
 //   brevanto-screenshots FOLDER
 // With --screen, the whole screen as each window opens, on whatever screen, scale and font
 // the platform gives (docs/screenshots.sh runs it on Xvfb):
@@ -129,7 +130,8 @@ bool GrabSmith(Form1& form, const QString& path, const SetUp& set_up) {
 }
 
 // The screen with the main window after the typical use, PREFIX-main.png, then with the
-// check window opened over it, PREFIX-check.png, and on its second page, PREFIX-parts.png;
+// check window opened over it, PREFIX-check.png, on its second page, PREFIX-parts.png, and on
+// its third, PREFIX-tuning.png;
 // each window where it opens.
 bool GrabScreen(const QString& prefix) {
   Form1 form;
@@ -155,6 +157,11 @@ bool GrabScreen(const QString& prefix) {
   if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("pages")); pages != nullptr) {
     pages->setCurrentIndex(1);
     saved = grab(*window, prefix + "-parts.png") && saved;
+    pages->setCurrentIndex(2);
+    auto* tuning = window->findChild<brevanto::ui::TuningPanel*>();
+    saved = tuning != nullptr &&
+            QTest::qWaitFor([tuning] { return tuning->ShowsFigures(); }, 5000) &&
+            grab(*window, prefix + "-tuning.png") && saved;
   }
   window->close();
   return saved;
@@ -191,6 +198,8 @@ int main(int argc, char** argv) {
          Grab(form, folder.filePath(QStringLiteral("check-window-parts.png")), roomy, 1) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-tuning.png")), roomy, 2) &&
          Grab(form, folder.filePath(QStringLiteral("check-window-minimum.png"))) &&
+         Grab(form, folder.filePath(QStringLiteral("check-window-tuning-minimum.png")), QSize(),
+              2) &&
          // A measured Qu beyond the doubles and a wire of 0: the figures they feed greyed.
          Grab(form, folder.filePath(QStringLiteral("check-window-refused.png")), roomy, 1,
               {{"qu_l", "1e999"}, {"filo_rfc", "0"}});

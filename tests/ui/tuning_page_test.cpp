@@ -5,6 +5,7 @@
 // too large; the boxes kept between runs.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +14,19 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
+#include "charts/smith_chart.h"
 #include "message_box_catcher.h"
 #include "offscreen_test_main.h"
+#include "ui/bench_tuning.h"
 #include "ui/check_dialogs.h"
 #include "ui/check_opener.h"
 #include "ui/check_settings.h"
 #include "ui/check_window.h"
 #include "ui/form1.h"
+#include "ui/smith_panel.h"
 #include "ui/tuning_panel.h"
 
 using brevanto::MessageBoxCatcher;
@@ -45,6 +50,7 @@ class TuningPageTest : public QObject {
   void gridTooLarge();
   void keptBetweenRuns();
   void sheetTakesTheFiguresShown();
+  void smithChartTakesTheInputsAsTyped();
 
  private:
   void Type(const QString& box, const QString& text) {
@@ -278,5 +284,44 @@ void TuningPageTest::sheetTakesTheFiguresShown() {
   QVERIFY(again.count('\f') == 2 || again.contains(QStringLiteral("C1: da 27,6 a 83,2 pF")));
 }
 
+// The Smith chart's transistors of the spread and the bench's trimmer ranges follow the
+// tuning page's boxes as typed, even while that page is not shown; a refused box leaves
+// neither dots nor ranges of the inputs before it.
+void TuningPageTest::smithChartTakesTheInputsAsTyped() {
+  form_->findChild<CheckOpener*>()->OpenCheck();
+  auto* smith = Check()->findChild<brevanto::ui::SmithPanel*>();
+  QVERIFY(smith != nullptr);
+  auto* spread = smith->findChild<QCheckBox*>(QStringLiteral("smithSpread"));
+  spread->setChecked(true);
+  const auto dots = [smith] { return smith->Chart().Drawing().spread.size(); };
+  QCOMPARE(dots(), std::size_t{25});  // RL and CL at 5 levels each
+  brevanto::ui::BenchTuning& bench = smith->Tuning();
+  bench.ComputeRanges();
+  QVERIFY(bench.C1Range() && std::fabs(bench.C1Range()->from - 30.0837345) < 1e-6);
+
+  Paste(QStringLiteral("livelli"), QStringLiteral("3"));
+  QCOMPARE(dots(), std::size_t{9});
+  Paste(QStringLiteral("scarto_cl"), QStringLiteral("0"));
+  QCOMPARE(dots(), std::size_t{3});  // CL has the one level 1
+  Paste(QStringLiteral("compensatore_c1"), QStringLiteral("40:52"));
+  QVERIFY(!bench.C1Range());  // the computed range of the inputs before is gone at once
+  bench.ComputeRanges();
+  QCOMPARE(bench.C1Range()->from, 40.0);
+  QCOMPARE(bench.C1Range()->to, 52.0);
+  QVERIFY(bench.C2Range().has_value());  // C2 not typed: computed over the grid
+
+  Paste(QStringLiteral("scarto_rl"), QStringLiteral("100"));
+  QVERIFY(!Text("tuningMessage").isEmpty());
+  QVERIFY(!spread->isEnabled());
+  QCOMPARE(dots(), std::size_t{0});
+  bench.ComputeRanges();
+  QVERIFY(!bench.C1Range() && !bench.C2Range());
+
+  Paste(QStringLiteral("scarto_rl"), QStringLiteral("20"));
+  QVERIFY(spread->isEnabled());
+  QCOMPARE(dots(), std::size_t{3});
+  bench.ComputeRanges();
+  QCOMPARE(bench.C1Range()->to, 52.0);
+}
 BREVANTO_OFFSCREEN_TEST_MAIN(TuningPageTest)
 #include "tuning_page_test.moc"

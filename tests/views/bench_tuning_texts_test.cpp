@@ -3,41 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "views/tuning_view.h"
 
 namespace brevanto {
 namespace {
 
-struct ReasonCase {
-  tuning::NoMatchReason reason;
-  double req;
-  std::optional<double> failed;
-  const char* words;
-};
-
-// Each of the calculator's reasons in its own words, with "," as the separator.
-TEST(BenchTuningTexts, NamesEachReasonForNoMatch) {
-  const ReasonCase cases[] = {
-      {tuning::NoMatchReason::ReqNotBelowRo, 51.9999999997, std::nullopt,
-       "Req 52,00 Ω non è minore di Ro 50,0 Ω"},
-      {tuning::NoMatchReason::ReqNegative, -3, std::nullopt,
-       "Req negativo: il transistor non eroga potenza"},
-      {tuning::NoMatchReason::C1NotCapacitance, 10, -3.214,
-       "C1 risulterebbe −3,21 pF: serve una L maggiore"},
-      {tuning::NoMatchReason::C1NotCapacitance, 10, std::nullopt,
-       "C1 risulterebbe — pF: serve una L maggiore"},
-      {tuning::NoMatchReason::C2NotCapacitance, 10, 0.0, "C2 risulterebbe 0 pF"},
-      {tuning::NoMatchReason::NotFinite, 0, std::nullopt, "i valori non danno un risultato finito"},
-  };
-  for (const ReasonCase& c : cases) {
-    tuning::ExactTuning t;
-    t.no_match = c.reason;
-    t.req = c.req;
-    t.failed_capacitance = c.failed;
-    EXPECT_EQ(NoMatchWords(t, 50, ","), c.words);
-    EXPECT_EQ(ExactTuningLine(t, 50, ","),
-              std::string("Per questo transistor nessun adattamento: ") + c.words);
-  }
+// Without a match the line gives the calculator's own words; with one, C1* and C2*.
+TEST(BenchTuningTexts, TheExactTuningLine) {
+  tuning::ExactTuning t;
+  t.no_match = tuning::NoMatchReason::ReqNegative;
+  EXPECT_EQ(ExactTuningLine(t, 50, ","),
+            "Per questo transistor nessun adattamento: " + NoMatchWords(t, 50, ","));
   tuning::ExactTuning matched;
   matched.no_match = tuning::NoMatchReason::None;
   matched.c1 = 46.394;

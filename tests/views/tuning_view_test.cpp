@@ -17,6 +17,41 @@ TEST(TuningView, APerfectMatchAndTheShares) {
   EXPECT_EQ(ShareText(0.9971, "."), "100 %");
 }
 
+// Each of the calculator's reasons in its own words, with "," as the separator.
+TEST(TuningView, NamesEachReasonForNoMatch) {
+  const struct {
+    tuning::NoMatchReason reason;
+    double req;
+    std::optional<double> failed;
+    const char* words;
+  } cases[] = {
+      {tuning::NoMatchReason::ReqNotBelowRo, 51.9999999997, std::nullopt,
+       "Req 52,00 Ω non è minore di Ro 50 Ω"},
+      {tuning::NoMatchReason::ReqNegative, -3, std::nullopt,
+       "Req negativo: il transistor non eroga potenza"},
+      {tuning::NoMatchReason::C1NotCapacitance, 10, -3.214,
+       "C1 risulterebbe −3,21 pF: serve una L maggiore"},
+      {tuning::NoMatchReason::C1NotCapacitance, 10, std::nullopt,
+       "C1 risulterebbe infinita: serve una L maggiore"},
+      {tuning::NoMatchReason::C2NotCapacitance, 10, 0.0, "C2 risulterebbe 0 pF"},
+      {tuning::NoMatchReason::NotFinite, 0, std::nullopt, "un valore non sarebbe finito"},
+  };
+  for (const auto& c : cases) {
+    tuning::ExactTuning t;
+    t.no_match = c.reason;
+    t.req = c.req;
+    t.failed_capacitance = c.failed;
+    EXPECT_EQ(NoMatchWords(t, 50, ","), c.words);
+  }
+  // With the harmonic filter the match is into its Zf, whose 1/Gf stands for Ro.
+  tuning::ExactTuning into_filter;
+  into_filter.no_match = tuning::NoMatchReason::ReqNotBelowRo;
+  into_filter.req = 52;
+  into_filter.filter_r = 50.4917;
+  EXPECT_EQ(NoMatchWords(into_filter, 50, ","),
+            "Req 52,00 Ω non è minore di 1/Gf 50,49 Ω del filtro");
+}
+
 // The first build without a match names the factors other than 1, with the decimals they
 // need, and the calculator's reason in its words.
 TEST(TuningView, TheNoMatchLine) {
