@@ -6,7 +6,7 @@
 #include "check/check_report.h"
 #include "formats/spice_netlist.h"
 #include "formats/touchstone.h"
-#include "worked_designs.h"
+#include "support/typical_designs.h"
 
 namespace brevanto::check {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using formats::SpiceNetlist;
 using formats::Touchstone;
 
-using check::testing::TypicalParallel;
+using testing::TypicalParallel;
 
 // 201 points over f ± 5 %, with the harmonics and the part stress.
 constexpr Band kBand{136.8, 151.2, 201};

@@ -6,7 +6,7 @@
 
 #include "check/check_report.h"
 #include "check/network.h"
-#include "worked_designs.h"
+#include "support/typical_designs.h"
 
 namespace brevanto::check {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "support/typical_designs.h"
 #include "tuning/tuning_figures.h"
-#include "worked_designs.h"
 
 namespace brevanto::tuning {
 namespace {

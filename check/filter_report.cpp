@@ -17,17 +17,6 @@ namespace brevanto::check {
 
 namespace {
 
-// 20·log10(|a|/|b|); nothing where either is absent or 0.
-std::optional<double> RatioDb(const std::optional<Complex>& a, const std::optional<Complex>& b) {
-  if (!a || !b) return std::nullopt;
-  const double x = Magnitude(*a);
-  const double y = Magnitude(*b);
-  if (!(x > 0) || !(y > 0) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-  const double db = 20 * (std::log10(x) - std::log10(y));
-  if (!std::isfinite(db)) return std::nullopt;
-  return db;
-}
-
 // The design without its filter: the match alone into Ro, with the same losses.
 Design MatchAlone(const Design& design) {
   Design alone = design;

@@ -47,4 +47,17 @@ inline std::optional<Complex> Parallel(Complex z1, Complex z2) {
   return Divide(ComplexMultiply(z1, z2), Add(z1, z2));
 }
 
+// 20·log10(|a|/|b|), the level of a over b in dB; nothing where either is absent or 0, or
+// where the ratio overflows.
+inline std::optional<double> RatioDb(const std::optional<Complex>& a,
+                                     const std::optional<Complex>& b) {
+  if (!a || !b) return std::nullopt;
+  const double x = Magnitude(*a);
+  const double y = Magnitude(*b);
+  if (!(x > 0) || !(y > 0) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  const double db = 20 * (std::log10(x) - std::log10(y));
+  if (!std::isfinite(db)) return std::nullopt;
+  return db;
+}
+
 }  // namespace brevanto::check

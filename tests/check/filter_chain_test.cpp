@@ -138,17 +138,7 @@ TEST(FilterChain, DefaultBand) {
 }
 
 TEST(FilterChain, FiftyMegahertzUnderTheUsRule) {
-  Design d;
-  d.transistor = {TransistorModel::ParallelModel, 2.5, -400, 0, 0};
-  d.f = 50;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 55.7;
-  d.l = 52.7;
-  d.c1 = 338;
-  d.c2 = 259;
-  d.po = 50;
-  d = WithFilter(d);
+  Design d = WithFilter(testing::FiftyMegahertz());
   d.filter->limit.rule = SpuriousRule::kUsa;
   const CheckReport r = RunCheck(d, {50, 52, 21});
   ASSERT_TRUE(r.filter && r.filter->design);
@@ -235,17 +225,7 @@ TEST(FilterChainCoils, TypicalUseWithTheLossesInTheResponse) {
 }
 
 TEST(FilterChainCoils, FiftyMegahertzTotalLoss) {
-  Design d;
-  d.transistor = {TransistorModel::ParallelModel, 2.5, -400, 0, 0};
-  d.f = 50;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 55.7;
-  d.l = 52.7;
-  d.c1 = 338;
-  d.c2 = 259;
-  d.po = 50;
-  d = WithFilter(d);
+  Design d = WithFilter(testing::FiftyMegahertz());
   d.filter->limit.rule = SpuriousRule::kUsa;
   const CheckReport r = RunCheck(d, {50, 52, 21});
   ASSERT_TRUE(r.losses);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two worked designs of docs/check.md, with the three-digit values the window shows,
-// and a comparison with figures printed to a given number of digits.
+// The two worked designs of docs/check.md (support/typical_designs.h), their sweep as the
+// document prints it, and a comparison with figures printed to a given number of digits.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -9,36 +9,9 @@
 #include <string_view>
 
 #include "check/design.h"
+#include "support/typical_designs.h"
 
 namespace brevanto::check::testing {
-
-inline Design TypicalParallel() {
-  Design d;
-  d.transistor = {TransistorModel::ParallelModel, 5.5, -118, 0, 0};
-  d.f = 144;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 42.6;
-  d.l = 31.7;
-  d.c1 = 46.4;
-  d.c2 = 57.2;
-  d.po = 10;
-  return d;
-}
-
-inline Design TypicalSeries() {
-  Design d;
-  d.transistor = {TransistorModel::SeriesModel, 2.99, 0, 0, 2.74};
-  d.f = 144;
-  d.ro = 50;
-  d.lpar = 6;
-  d.rfc = 42.6;
-  d.l = 22.9;
-  d.c1 = 62.1;
-  d.c2 = 64.6;
-  d.po = 10;
-  return d;
-}
 
 inline constexpr Band kWorkedBand{140, 148, 5};
 

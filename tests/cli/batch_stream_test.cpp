@@ -24,22 +24,9 @@
 #include "entry/field_names.h"
 #include "formats/csv.h"
 #include "run_program.h"
+#include "support/address_sanitizer.h"
 
 extern char** environ;
-
-// The address sanitizer's shadow memory and quarantine make any program's resident set large.
-#if defined(__SANITIZE_ADDRESS__)
-#define BREVANTO_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BREVANTO_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef BREVANTO_ADDRESS_SANITIZER
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 namespace brevanto::testing {
 namespace {

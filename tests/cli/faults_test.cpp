@@ -19,20 +19,7 @@
 
 #include <unistd.h>
 
-// The sanitizers reserve terabytes of address space and deep stacks: limits of either
-// would measure the sanitizer, not the program.
-#if defined(__SANITIZE_ADDRESS__)
-#define BREVANTO_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BREVANTO_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef BREVANTO_ADDRESS_SANITIZER
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
+#include "support/address_sanitizer.h"
 
 namespace brevanto::testing {
 namespace {
