@@ -92,8 +92,8 @@ bool Start(Program& program, const std::string& probe) {
   close(out[0]);
   if (spawned != 0) return false;
   if (timed_out) {
-    std::fprintf(stderr, "start-up: %s gave no first paint within %d s; stopped it\n",
-                 program.name, kStartTimeoutMs / 1000);
+    std::fprintf(stderr, "start-up: %s gave no first paint within %d s; stopped it\n", program.name,
+                 kStartTimeoutMs / 1000);
     kill(pid, SIGKILL);
   }
   int status = 0;

@@ -358,13 +358,22 @@ void SmithChartTest::keptGridPaintsAsAFreshOne() {
   other.c1 = 47.0;
   const std::vector<std::pair<const char*, std::function<void()>>> steps{
       {"first plot", [&] { chart.Plot(Typical(), check::DefaultBand(144), ","); }},
-      {"band edit", [&] { chart.Plot(Typical(), check::Band{140, 148, 5}, ","); }},
+      {"band edit",
+       [&] {
+         chart.Plot(Typical(), check::Band{140, 148, 5}, ",");
+       }},
       {"admittance", [&] { chart.ShowAdmittance(true); }},
       {"wheel", [&] { QApplication::sendEvent(&chart, &in); }},
-      {"new path", [&] { chart.Plot(other, check::Band{140, 148, 5}, ","); }},
+      {"new path",
+       [&] {
+         chart.Plot(other, check::Band{140, 148, 5}, ",");
+       }},
       {"resize", [&] { chart.resize(600, 500); }},
       {"whole", [&] { chart.ShowWhole(true); }},
-      {"separator", [&] { chart.Plot(other, check::Band{140, 148, 5}, "."); }},
+      {"separator",
+       [&] {
+         chart.Plot(other, check::Band{140, 148, 5}, ".");
+       }},
       {"impedance only", [&] { chart.ShowAdmittance(false); }},
   };
   for (const auto& [name, step] : steps) {
