@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start_up_bench.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,9 @@ constexpr int kStarts = 40;
 constexpr int kProbeFd = 3;
 constexpr double kMemoryGoal = 1.10;
 constexpr double kTimeGoal = 1.05;
+// A start that has not painted by then hangs: a child that never writes, or a descendant
+// still holding the pipe's write end, would otherwise keep the read waiting for ever.
+constexpr int kStartTimeoutMs = 60000;
 
 struct Program {
   const char* name;
@@ -68,11 +73,29 @@ bool Start(Program& program, const std::string& probe) {
   close(out[1]);
   std::string line;
   std::array<char, 64> buffer{};
-  for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
+  bool timed_out = false;
+  const long long deadline = spawned_at + kStartTimeoutMs * 1000000LL;
+  for (;;) {
+    const long long left_ms = (deadline - MonotonicNanoseconds()) / 1000000LL;
+    pollfd ready{out[0], POLLIN, 0};
+    const int polled = left_ms > 0 ? poll(&ready, 1, static_cast<int>(left_ms)) : 0;
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled == 0) timed_out = true;
+    if (polled <= 0) break;
+    const ssize_t n = read(out[0], buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
     line.append(buffer.data(), static_cast<std::size_t>(n));
+    // The whole line is in; a descendant of the child may hold the write end open yet.
+    if (line.find('\n') != std::string::npos) break;
   }
   close(out[0]);
   if (spawned != 0) return false;
+  if (timed_out) {
+    std::fprintf(stderr, "start-up: %s gave no first paint within %d s; stopped it\n", program.name,
+                 kStartTimeoutMs / 1000);
+    kill(pid, SIGKILL);
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

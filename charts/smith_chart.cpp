@@ -116,7 +116,7 @@ void SmithChart::Describe() {
 
 void SmithChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintSmithChart(painter, LayoutSize(), QRectF(rect()), drawing_, view_);
+  PaintSmithChart(painter, LayoutSize(), QRectF(rect()), drawing_, view_, &grid_);
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -69,6 +69,7 @@ class SmithChart final : public QWidget {
   tuning::TuningInputs spread_;
   SmithDrawing drawing_;
   SmithView view_;
+  GridLinesCache grid_;
   QString reading_;
 };
 

@@ -153,4 +153,29 @@ std::vector<GridLine> GridLines(const SmithFrame& frame, bool admittance, double
   return lines;
 }
 
+namespace {
+
+// Exactly the same rectangle: QRectF's own comparison allows a fuzz, and a frame a hair
+// apart draws its lines a hair apart.
+bool Same(const QRectF& a, const QRectF& b) {
+  return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+}  // namespace
+
+const std::vector<GridLine>& GridLinesCache::Lines(const SmithFrame& frame, bool admittance,
+                                                   double gap, const QString& decimal_separator) {
+  Entry& entry = admittance ? admittance_ : impedance_;
+  if (!entry.filled || !Same(entry.area, frame.Area()) || !Same(entry.window, frame.Window()) ||
+      entry.gap != gap || entry.separator != decimal_separator) {
+    entry.lines = GridLines(frame, admittance, gap, decimal_separator);
+    entry.area = frame.Area();
+    entry.window = frame.Window();
+    entry.gap = gap;
+    entry.separator = decimal_separator;
+    entry.filled = true;
+  }
+  return entry.lines;
+}
+
 }  // namespace brevanto::charts

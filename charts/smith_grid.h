@@ -49,4 +49,26 @@ struct GridLine {
 std::vector<GridLine> GridLines(const SmithFrame& frame, bool admittance, double gap,
                                 const QString& decimal_separator);
 
+// The grid lines of the last frame asked for, kept between paints: a new band or path leaves
+// the frame as it was, and working the lines out again is most of a paint. They are worked
+// out again only when the frame (its area on the page, the part of the Γ plane shown), the
+// grid asked for or the separator changes; the device's pixels do not enter the lines.
+class GridLinesCache {
+ public:
+  const std::vector<GridLine>& Lines(const SmithFrame& frame, bool admittance, double gap,
+                                     const QString& decimal_separator);
+
+ private:
+  struct Entry {
+    bool filled = false;
+    QRectF area;
+    QRectF window;
+    double gap = 0;
+    QString separator;
+    std::vector<GridLine> lines;
+  };
+  Entry impedance_;
+  Entry admittance_;
+};
+
 }  // namespace brevanto::charts

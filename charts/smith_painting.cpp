@@ -296,8 +296,10 @@ SmithLayout LayoutOf(const QSizeF& size, const SmithDrawing& drawing) {
 }
 
 void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF& target,
-                     const SmithDrawing& drawing, const SmithView& view) {
+                     const SmithDrawing& drawing, const SmithView& view, GridLinesCache* grid) {
   if (layout_size.isEmpty() || target.isEmpty()) return;
+  GridLinesCache this_paint;
+  GridLinesCache& lines = grid != nullptr ? *grid : this_paint;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const double scale =
@@ -321,9 +323,10 @@ void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF&
 
   const SmithFrame frame(layout.chart, view.window);
   const QString separator = FromUtf8(drawing.separator);
-  const std::vector<GridLine> impedance = GridLines(frame, false, kGridGap, separator);
-  const std::vector<GridLine> admittance =
-      view.admittance ? GridLines(frame, true, kGridGap, separator) : std::vector<GridLine>();
+  static const std::vector<GridLine> kNoLines;
+  const std::vector<GridLine>& impedance = lines.Lines(frame, false, kGridGap, separator);
+  const std::vector<GridLine>& admittance =
+      view.admittance ? lines.Lines(frame, true, kGridGap, separator) : kNoLines;
 
   // Every grid line lies inside the chart's circle by its making: no clip to the circle,
   // which would slow every stroke.

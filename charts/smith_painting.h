@@ -33,7 +33,10 @@ struct SmithLayout {
 
 SmithLayout LayoutOf(const QSizeF& size, const SmithDrawing& drawing);
 
+// `grid` keeps the grid's lines from one paint to the next (the widget's); without it they
+// are worked out for this paint alone.
 void PaintSmithChart(QPainter& painter, const QSizeF& layout_size, const QRectF& target,
-                     const SmithDrawing& drawing, const SmithView& view);
+                     const SmithDrawing& drawing, const SmithView& view,
+                     GridLinesCache* grid = nullptr);
 
 }  // namespace brevanto::charts

@@ -2,7 +2,7 @@
 // The Smith chart as the window draws it: the path's points and circles read back from
 // the drawing and held to the worked figures, the reading at a node by the keyboard and
 // under the mouse, the zoom onto the path and out to the whole chart, and the grid's
-// lines kept apart at every zoom.
+// lines kept apart at every zoom, and the grid kept between paints drawing as a fresh one.
 #include <QApplication>
 #include <QImage>
 #include <QLocale>
@@ -12,6 +12,9 @@
 #include <QWheelEvent>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "charts/smith_chart.h"
 #include "charts/smith_grid.h"
@@ -64,6 +67,7 @@ class SmithChartTest final : public QObject {
   void gridStaysApartAtEveryZoom();
   void drawsSettingsAsASecondPath();
   void showsTheSpreadsTransistors();
+  void keptGridPaintsAsAFreshOne();
 };
 
 void SmithChartTest::pathPointsAreTheWorkedOnes_data() {
@@ -325,6 +329,57 @@ void SmithChartTest::showsTheSpreadsTransistors() {
   QCOMPARE(chart.Drawing().spread.size(), std::size_t{1});
   chart.ShowSpread(false);
   QVERIFY(chart.Drawing().spread.empty());
+}
+
+// The widget keeps its grid from paint to paint; after each change it must paint exactly
+// what a grid worked out afresh paints, so a stale grid shows as a pixel apart.
+void SmithChartTest::keptGridPaintsAsAFreshOne() {
+  SmithChart chart;
+  chart.resize(520, 560);
+  const auto fresh = [&chart] {
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const double text_scale = std::max(1.0, chart.logicalDpiY() / 96.0);
+    PaintSmithChart(painter, QSizeF(chart.size()) / text_scale, QRectF(chart.rect()),
+                    chart.Drawing(), chart.View());
+    return image;
+  };
+  const auto kept = [&chart] {
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    chart.render(&image);
+    return image;
+  };
+  const QPointF at(140, 300);
+  QWheelEvent in(at, chart.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
+  check::Design other = Typical();
+  other.c1 = 47.0;
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"first plot", [&] { chart.Plot(Typical(), check::DefaultBand(144), ","); }},
+      {"band edit",
+       [&] {
+         chart.Plot(Typical(), check::Band{140, 148, 5}, ",");
+       }},
+      {"admittance", [&] { chart.ShowAdmittance(true); }},
+      {"wheel", [&] { QApplication::sendEvent(&chart, &in); }},
+      {"new path",
+       [&] {
+         chart.Plot(other, check::Band{140, 148, 5}, ",");
+       }},
+      {"resize", [&] { chart.resize(600, 500); }},
+      {"whole", [&] { chart.ShowWhole(true); }},
+      {"separator",
+       [&] {
+         chart.Plot(other, check::Band{140, 148, 5}, ".");
+       }},
+      {"impedance only", [&] { chart.ShowAdmittance(false); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    QVERIFY2(kept() == fresh(), name);
+  }
 }
 
 }  // namespace brevanto::charts
