@@ -44,7 +44,7 @@ struct SpuriousLimit {
 // The harmonic filter after the match (docs/filter.md): its inputs beyond the band, which
 // is the check's own.
 struct FilterInput {
-  filter::FilterSpec spec;
+  filter::FilterSpec wanted;
   double harmonics_below_db = 0;  // D: the transistor's harmonic currents below its fundamental
   SpuriousLimit limit;
 };

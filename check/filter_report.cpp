@@ -67,7 +67,7 @@ void SetParts(const Design& design, const std::vector<coil::WoundCoil>& coils, F
       const std::optional<double> xc = CapacitiveReactance(w, ladder.elements[i]);
       if (xc) {
         part.v_peak = current * std::abs(*xc);
-        part.loss_w = ((rms * rms) * std::abs(*xc)) / design.filter->spec.q_c;
+        part.loss_w = ((rms * rms) * std::abs(*xc)) / design.filter->wanted.q_c;
       }
     } else {
       part.i_rms = rms;

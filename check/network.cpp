@@ -22,8 +22,8 @@ std::vector<coil::WoundCoil> WindFilterCoils(const Design& design, const filter:
   std::vector<coil::WoundCoil> coils;
   if (!design.filter) return coils;
   for (std::size_t i = 1; i < ladder.elements.size(); i += 2) {
-    coils.push_back(coil::WindCoil(design.filter->spec.coil_geometry, ladder.elements[i], design.f,
-                                   std::nullopt));
+    coils.push_back(coil::WindCoil(design.filter->wanted.coil_geometry, ladder.elements[i],
+                                   design.f, std::nullopt));
   }
   return coils;
 }
@@ -45,7 +45,7 @@ std::optional<ResponseLosses> QualitiesOf(const Design& design) {
     const std::vector<coil::WoundCoil> wound = WindFilterCoils(design, ladder);
     for (std::size_t i = 0; i < ladder.elements.size(); ++i) {
       if (i % 2 == 0) {
-        losses.filter.push_back(design.filter->spec.q_c);
+        losses.filter.push_back(design.filter->wanted.q_c);
         continue;
       }
       const coil::WoundCoil& c = wound[i / 2];
@@ -63,7 +63,7 @@ void PrepareNetwork(Design& design, const Band& band) {
   network.prepared = true;
   if (design.filter) {
     const std::vector<double> points = BandFrequencies(band);
-    filter::FilterDesign f = filter::DesignFilter(design.filter->spec, design.ro, design.f,
+    filter::FilterDesign f = filter::DesignFilter(design.filter->wanted, design.ro, design.f,
                                                   {band.from, band.to, points});
     if (f) network.ladder = f.built;
     network.filter = std::move(f);

@@ -114,7 +114,7 @@ void FilterJson(formats::JsonWriter& json, const DesignRun& run) {
     if (filter::IsCapacitor(k)) {
       json.Number("coil", std::nullopt);
     } else {
-      WoundCoilJson(json, "coil", {run.design->filter->spec.coil_geometry, std::nullopt},
+      WoundCoilJson(json, "coil", {run.design->filter->wanted.coil_geometry, std::nullopt},
                     r.coils[i / 2]);
     }
     json.EndObject();

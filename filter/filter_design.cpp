@@ -38,12 +38,12 @@ struct Trial {
 
 // The capacitors rounded and the coils computed at fc; nothing where a value has none.
 std::optional<Ladder> BuiltAt(const std::vector<double>& g, double fc, double ro,
-                              const FilterSpec& spec, double* worst_rounding) {
-  Ladder ladder{ElementValues(g, fc, ro), spec.lpar};
+                              const FilterSpec& wanted, double* worst_rounding) {
+  Ladder ladder{ElementValues(g, fc, ro), wanted.lpar};
   double worst = 0;
   for (std::size_t i = 0; i < ladder.elements.size(); i += 2) {
     const double c = ladder.elements[i];
-    const std::optional<double> e = RoundToSeries(spec.series, c);
+    const std::optional<double> e = RoundToSeries(wanted.series, c);
     if (!e || !(*e > 0)) return std::nullopt;
     worst = std::max(worst, std::abs(std::log(c / *e)));
     ladder.elements[i] = *e;
@@ -145,14 +145,14 @@ double LeastReturnLossAbove(const Ladder& ladder, double ro, std::span<const dou
 }
 
 // The cutoff within [lo, hi] where the filter as built matches best on the band's points.
-std::optional<Trial> SearchCutoff(const std::vector<double>& g, double ro, const FilterSpec& spec,
+std::optional<Trial> SearchCutoff(const std::vector<double>& g, double ro, const FilterSpec& wanted,
                                   double fc_ideal, double lo, double hi,
                                   std::span<const double> points) {
   std::optional<Trial> best;
-  for (const double fc : Candidates(g, ro, spec.series, lo, hi)) {
+  for (const double fc : Candidates(g, ro, wanted.series, lo, hi)) {
     Trial trial;
     trial.fc = fc;
-    const std::optional<Ladder> ladder = BuiltAt(g, fc, ro, spec, &trial.worst_rounding);
+    const std::optional<Ladder> ladder = BuiltAt(g, fc, ro, wanted, &trial.worst_rounding);
     if (!ladder) continue;
     trial.ladder = *ladder;
     // A filter whose least return loss falls clearly below the best one's cannot win.
@@ -178,7 +178,7 @@ double LeastReturnLoss(const Ladder& ladder, double ro, std::span<const double> 
   return LeastReturnLossAbove(ladder, ro, points, -HUGE_VAL, where);
 }
 
-FilterDesign DesignFilter(const FilterSpec& spec, double ro, double f, const PassBand& band) {
+FilterDesign DesignFilter(const FilterSpec& wanted, double ro, double f, const PassBand& band) {
   FilterDesign d;
   if (!(band.f_hi < 2 * band.f_lo)) {
     d.fault = FilterFault::kOctave;
@@ -188,28 +188,29 @@ FilterDesign DesignFilter(const FilterSpec& spec, double ro, double f, const Pas
     d.fault = FilterFault::kOutsideBand;
     return d;
   }
-  d.ripple_db = RippleFromReturnLoss(spec.rl_min_db);
+  d.ripple_db = RippleFromReturnLoss(wanted.rl_min_db);
   d.epsilon2 = RippleFactor(d.ripple_db);
-  d.order_choice = ChooseOrder(spec.order, spec.a2_db, d.epsilon2, band.f_lo, band.f_hi);
+  d.order_choice = ChooseOrder(wanted.order, wanted.a2_db, d.epsilon2, band.f_lo, band.f_hi);
   d.order = d.order_choice.n;
   d.g = ChebyshevValues(d.order, d.ripple_db);
   if (d.g.empty()) return d;
-  d.headroom = Headroom(d.order, spec.a2_db, d.epsilon2, band.f_lo, band.f_hi);
+  d.headroom = Headroom(d.order, wanted.a2_db, d.epsilon2, band.f_lo, band.f_hi);
   d.fc_ideal = IdealCutoff(d.headroom, band.f_hi);
-  const double edge = AttenuationEdge(d.order, spec.a2_db, d.epsilon2);
+  const double edge = AttenuationEdge(d.order, wanted.a2_db, d.epsilon2);
   if (!std::isfinite(d.fc_ideal) || !std::isfinite(edge)) return d;
 
   d.fc = d.fc_ideal;
   const double lo = kMarginMin * band.f_hi;
   const double hi = (2 * band.f_lo) / (edge * kMarginMin);
   std::optional<Ladder> built;
-  if (spec.series != CapacitorSeries::kNone && lo <= hi) {
-    const std::optional<Trial> best = SearchCutoff(d.g, ro, spec, d.fc_ideal, lo, hi, band.points);
+  if (wanted.series != CapacitorSeries::kNone && lo <= hi) {
+    const std::optional<Trial> best =
+        SearchCutoff(d.g, ro, wanted, d.fc_ideal, lo, hi, band.points);
     if (!best) return d;
     d.fc = best->fc;
     built = best->ladder;
   } else {
-    built = BuiltAt(d.g, d.fc, ro, spec, nullptr);
+    built = BuiltAt(d.g, d.fc, ro, wanted, nullptr);
   }
   if (!built) return d;
   d.built = *built;
@@ -222,7 +223,7 @@ FilterDesign DesignFilter(const FilterSpec& spec, double ro, double f, const Pas
   const double least = LeastReturnLoss(d.built, ro, band.points, &d.least_return_loss_f);
   if (least == -HUGE_VAL) return d;
   if (std::isfinite(least)) d.least_return_loss_db = least;
-  d.below_rl_min = least < spec.rl_min_db;
+  d.below_rl_min = least < wanted.rl_min_db;
   d.fault = FilterFault::kNone;
   return d;
 }

@@ -68,9 +68,9 @@ struct FilterDesign {
 };
 
 // The filter between two resistances ro for the design frequency f (MHz) and the band. The
-// spec must keep its rules (RLmin, A2, the order, Lpar_f); the band's points must lie in
-// f_lo … f_hi.
-FilterDesign DesignFilter(const FilterSpec& spec, double ro, double f, const PassBand& band);
+// wanted filter must keep its rules (RLmin, A2, the order, Lpar_f); the band's points must lie
+// in f_lo … f_hi.
+FilterDesign DesignFilter(const FilterSpec& wanted, double ro, double f, const PassBand& band);
 
 // The filter's least return loss on the points, lossless; +inf where S11 = 0 at every point,
 // −inf where the response has no value at some point.

@@ -229,7 +229,7 @@ FilterView FilterViewOf(const check::Design& design, const check::CheckReport& r
       "con il filtro a " + std::to_string(d.order) + " elementi, fc " + Fixed(d.fc, 2, s) + " MHz";
   view.summary = Summary(d, r, s);
   view.elements = Elements(d, r, s);
-  view.lines = Lines(d, design.filter->spec.order == 0, s);
+  view.lines = Lines(d, design.filter->wanted.order == 0, s);
   view.warnings = Warnings(design, r, s);
   for (const check::FilterHarmonic& h : r.chain) {
     view.harmonics.push_back({std::to_string(h.n) + "f", Fixed(h.match_db, 2, s),

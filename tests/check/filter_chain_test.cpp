@@ -116,14 +116,14 @@ TEST(FilterChain, TypicalUsePartsAtPo) {
 
 TEST(FilterChain, ShortOrderAndNoSeries) {
   Design d = WithFilter(testing::TypicalParallel());
-  d.filter->spec.order = 5;
+  d.filter->wanted.order = 5;
   CheckReport r = RunCheck(d, kFilterBand);
   ASSERT_TRUE(r.filter && r.filter->design);
   ExpectNear(55.7606499, r.at_design.return_loss_db);
   ExpectNear(74.0021361, r.filter->chain[0].chain_db);
   ExpectNear(73.8653387, r.filter->chain[1].chain_db);
   EXPECT_EQ(r.filter->within_limit, true);
-  d.filter->spec.series = filter::CapacitorSeries::kNone;
+  d.filter->wanted.series = filter::CapacitorSeries::kNone;
   r = RunCheck(d, kFilterBand);
   ExpectNear(72.7998530, r.filter->chain[0].chain_db);
 }

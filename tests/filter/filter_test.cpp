@@ -77,8 +77,8 @@ TEST(ESeries, NearestInRatioTiesUp) {
 class TypicalFilter : public ::testing::Test {
  protected:
   std::vector<double> points = Points(144, 146, 21);
-  FilterSpec spec;
-  FilterDesign Design() const { return DesignFilter(spec, 50, 144, {144, 146, points}); }
+  FilterSpec wanted;
+  FilterDesign Design() const { return DesignFilter(wanted, 50, 144, {144, 146, points}); }
 };
 
 TEST_F(TypicalFilter, OrderCutoffAndMargins) {
@@ -114,7 +114,7 @@ TEST_F(TypicalFilter, ElementsAsBuiltBesideTheIdealOnes) {
 }
 
 TEST_F(TypicalFilter, ForcedShortOrderKeepsItsCutoff) {
-  spec.order = 5;
+  wanted.order = 5;
   FilterDesign d = Design();
   ASSERT_TRUE(d);
   EXPECT_TRUE(d.order_choice.short_of_margin);
@@ -124,7 +124,7 @@ TEST_F(TypicalFilter, ForcedShortOrderKeepsItsCutoff) {
   EXPECT_EQ(d.built.elements[2], 39);
   EXPECT_EQ(d.built.elements[4], 22);
 
-  spec.series = CapacitorSeries::kNone;
+  wanted.series = CapacitorSeries::kNone;
   d = Design();
   ASSERT_TRUE(d);
   ExpectNear(20.2075761, d.built.elements[0], 1e-8);

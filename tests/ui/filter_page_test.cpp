@@ -153,10 +153,10 @@ void FilterPageTest::refusedBoxKeepsTheLastGoodFilter() {
   Paste(rl, "5");
   QCOMPARE(In<QLabel>("filterMessage")->text(),
            QStringLiteral("RL minima in banda deve essere tra 10 e 40 dB"));
-  QCOMPARE(Check()->View().design.filter->spec.rl_min_db, 20.0);
+  QCOMPARE(Check()->View().design.filter->wanted.rl_min_db, 20.0);
   Paste(rl, "30");
   QCOMPARE(In<QLabel>("filterMessage")->text(), QString());
-  QCOMPARE(Check()->View().design.filter->spec.rl_min_db, 30.0);
+  QCOMPARE(Check()->View().design.filter->wanted.rl_min_db, 30.0);
 }
 
 void FilterPageTest::lossesSwitchOnTheFirstPage() {
