@@ -93,6 +93,11 @@ void AppendFilterHeader(std::vector<std::string>& header) {
   for (int k = 1; k <= kFilterElementColumns; ++k) {
     header.push_back("filtro_elemento_" + std::to_string(k));
   }
+  for (int k = 1; k <= kFilterElementColumns; ++k) {
+    for (const Figure<check::FilterPart>& figure : kFilterPartFigures) {
+      header.push_back(Placed(figure.csv_column, std::to_string(k)));
+    }
+  }
 }
 
 std::vector<std::string> OutputHeader(bool tuning) {
@@ -335,7 +340,9 @@ void AppendFilterFigures(const check::CheckReport* check, std::vector<std::strin
     }
   }
   if (!r) {
-    row.resize(row.size() + kFilterTailColumns.size() + kFilterElementColumns);
+    const auto element_slots = static_cast<std::size_t>(kFilterElementColumns);
+    row.resize(row.size() + kFilterTailColumns.size() + element_slots +
+               element_slots * kFilterPartFigures.size());
     return;
   }
   const check::FilterReport& f = *r;
@@ -352,6 +359,12 @@ void AppendFilterFigures(const check::CheckReport* check, std::vector<std::strin
   for (std::size_t k = 0; k < static_cast<std::size_t>(kFilterElementColumns); ++k) {
     const std::vector<double>& built = f.design.built.elements;
     row.push_back(designed && k < built.size() ? Number(built[k]) : std::string());
+  }
+  // The parts at Po, each in its own slot: empty beyond the filter's order and without Po.
+  for (int k = 1; k <= kFilterElementColumns; ++k) {
+    const auto part = std::ranges::find(f.parts, k, &check::FilterPart::k);
+    AppendCells<check::FilterPart>(kFilterPartFigures, part != f.parts.end() ? &*part : nullptr,
+                                   row);
   }
 }
 

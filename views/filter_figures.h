@@ -77,14 +77,17 @@ inline constexpr std::array<Figure<check::FilterHarmonic>, 5> kFilterHarmonicFig
 
 inline constexpr std::array<std::string_view, 4> kFilterHarmonicOrders{"2", "3", "4", "5"};
 
-// A filter part at Po.
+// A filter part at Po; in the CSV batch one group a slot of the ladder ("{}": 1 … 9).
 inline constexpr std::array<Figure<check::FilterPart>, 3> kFilterPartFigures{{
     {.value = [](const check::FilterPart& p) -> FigureValue { return p.v_peak; },
-     .json_key = "v_peak"},
+     .json_key = "v_peak",
+     .csv_column = "v_picco_filtro_elemento_{}_v"},
     {.value = [](const check::FilterPart& p) -> FigureValue { return p.i_rms; },
-     .json_key = "i_rms"},
+     .json_key = "i_rms",
+     .csv_column = "i_eff_filtro_elemento_{}_a"},
     {.value = [](const check::FilterPart& p) -> FigureValue { return p.loss_w; },
-     .json_key = "loss_w"},
+     .json_key = "loss_w",
+     .csv_column = "perdita_filtro_elemento_{}_w"},
 }};
 
 }  // namespace brevanto

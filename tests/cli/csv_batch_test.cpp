@@ -46,7 +46,16 @@ const std::string kHeader =
     "margine_5f_db,motivo_filtro,filtro_rl_minima_db,filtro_rl_minima_mhz,limite_dbc,limite_dbm,"
     "entro_il_limite,c1_filtro_pf,c2_filtro_pf,perdita_ritorno_ritoccata_db,filtro_elemento_1,"
     "filtro_elemento_2,filtro_elemento_3,filtro_elemento_4,filtro_elemento_5,filtro_elemento_6,"
-    "filtro_elemento_7,filtro_elemento_8,filtro_elemento_9\r\n";
+    "filtro_elemento_7,filtro_elemento_8,filtro_elemento_9,v_picco_filtro_elemento_1_v,"
+    "i_eff_filtro_elemento_1_a,perdita_filtro_elemento_1_w,v_picco_filtro_elemento_2_v,"
+    "i_eff_filtro_elemento_2_a,perdita_filtro_elemento_2_w,v_picco_filtro_elemento_3_v,"
+    "i_eff_filtro_elemento_3_a,perdita_filtro_elemento_3_w,v_picco_filtro_elemento_4_v,"
+    "i_eff_filtro_elemento_4_a,perdita_filtro_elemento_4_w,v_picco_filtro_elemento_5_v,"
+    "i_eff_filtro_elemento_5_a,perdita_filtro_elemento_5_w,v_picco_filtro_elemento_6_v,"
+    "i_eff_filtro_elemento_6_a,perdita_filtro_elemento_6_w,v_picco_filtro_elemento_7_v,"
+    "i_eff_filtro_elemento_7_a,perdita_filtro_elemento_7_w,v_picco_filtro_elemento_8_v,"
+    "i_eff_filtro_elemento_8_a,perdita_filtro_elemento_8_w,v_picco_filtro_elemento_9_v,"
+    "i_eff_filtro_elemento_9_a,perdita_filtro_elemento_9_w\r\n";
 
 // Columns in any order, some left out; a quoted cell; LF and CRLF line ends.
 const std::string kBatch =
@@ -74,7 +83,7 @@ TEST(CsvBatch, EveryRowGetsItsLine) {
   ASSERT_EQ(run.out.rfind(kHeader, 0), 0u) << run.out;
   const std::vector<CsvRecord> rows = ReadCsv(run.out);
   ASSERT_EQ(rows.size(), 7u);
-  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 152u) << row.line;
+  for (const CsvRecord& row : rows) ASSERT_EQ(row.cells.size(), 179u) << row.line;
 
   struct RowCase {
     std::size_t row;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -236,6 +237,54 @@ TEST(FilterCsv, ARowWithTheFilterOnHasItsColumns) {
   EXPECT_EQ(rows[3].cells[column("messaggio")],
             "riga 4: filtro: Filtro passa-basso dopo la rete: 0 (no) oppure 1 (sì)");
   EXPECT_EQ(rows[3].cells[column("filtro")], "2");
+}
+
+// The parts at Po in the batch are the --json ones, slot by slot, and empty beyond order 7.
+TEST(FilterCsv, TheFilterPartsAtPoAreThoseOfJson) {
+  const ProgramRun run = RunCli({"--csv", "-", "--banda", "144:146:21"},
+                                "f,rl,cl,ro,lpar,po,filtro\n"
+                                "144,5.5,-118,50,6,10,1\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::vector<formats::CsvRecord> rows = formats::ReadCsv(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::vector<std::string>& header = rows[0].cells;
+  const auto cell = [&](std::string_view name) {
+    const auto at = std::find(header.begin(), header.end(), name);
+    EXPECT_NE(at, header.end()) << name;
+    return at != header.end() ? rows[1].cells[static_cast<std::size_t>(at - header.begin())]
+                              : std::string("(no column)");
+  };
+  const QJsonArray parts = Json(kTypical + QStringList{"--filtro"})["check"]
+                               .toObject()["filter"]
+                               .toObject()["parts"]
+                               .toArray();
+  ASSERT_EQ(parts.size(), 7);
+  const QJsonObject cf1 = parts[0].toObject();
+  ASSERT_EQ(cf1["part"].toString(), "Cf1");
+  // Both print the shortest text that reads back to the same double; an absent figure is
+  // null in --json and an empty cell here (Cf1 has no coil current).
+  const auto same = [&](std::string_view column, const QJsonValue& value) {
+    const std::string text = cell(column);
+    if (value.isNull()) {
+      EXPECT_EQ(text, "") << column;
+      return;
+    }
+    double x = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << column << text;
+    EXPECT_EQ(x, value.toDouble()) << column;
+  };
+  ASSERT_TRUE(cf1["v_peak"].isDouble());
+  same("v_picco_filtro_elemento_1_v", cf1["v_peak"]);
+  same("i_eff_filtro_elemento_1_a", cf1["i_rms"]);
+  same("perdita_filtro_elemento_1_w", cf1["loss_w"]);
+  same("i_eff_filtro_elemento_2_a", parts[1].toObject()["i_rms"]);
+  for (const std::string_view column :
+       {"v_picco_filtro_elemento_8_v", "i_eff_filtro_elemento_8_a", "perdita_filtro_elemento_8_w",
+        "v_picco_filtro_elemento_9_v", "i_eff_filtro_elemento_9_a",
+        "perdita_filtro_elemento_9_w"}) {
+    EXPECT_EQ(cell(column), "") << column;
+  }
 }
 
 }  // namespace
