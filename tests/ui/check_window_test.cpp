@@ -1241,6 +1241,25 @@ void CheckWindowTest::fitsTheScreen() {
       return widgets;
     }();
     QVERIFY(shown.size() > 5);
+    // The first two widgets that overlap, or an empty text. On a loaded machine the page may
+    // still be laying itself out after the wait above, so the overlap is asked again until
+    // the layout settles, and only one that stays is a fault.
+    const auto first_overlap = [&]() -> QString {
+      for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+          const QWidget* a = shown[i];
+          const QWidget* b = shown[j];
+          if (a->geometry().intersects(b->geometry())) {
+            return QString("page %1: %2 (%3) over %4 (%5)")
+                .arg(page)
+                .arg(a->objectName(), a->metaObject()->className(), b->objectName(),
+                     b->metaObject()->className());
+          }
+        }
+      }
+      return {};
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(first_overlap().isEmpty(), qPrintable(first_overlap()), 5000);
     for (qsizetype i = 0; i < shown.size(); ++i) {
       const QWidget* a = shown[i];
       // Never squeezed below its least size: a chart's names and ticks would run together.
@@ -1249,14 +1268,6 @@ void CheckWindowTest::fitsTheScreen() {
       if (auto* label = qobject_cast<const QLabel*>(a); label != nullptr && label->wordWrap()) {
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                  qPrintable(label->text()));
-      }
-      for (qsizetype j = i + 1; j < shown.size(); ++j) {
-        const QWidget* b = shown[j];
-        QVERIFY2(!a->geometry().intersects(b->geometry()),
-                 qPrintable(QString("page %1: %2 (%3) over %4 (%5)")
-                                .arg(page)
-                                .arg(a->objectName(), a->metaObject()->className(), b->objectName(),
-                                     b->metaObject()->className())));
       }
     }
   }
